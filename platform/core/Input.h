@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Key.h"
+#include "platform/core/Vector3.h"
+
+namespace platform {
+
+struct Touch {
+    enum class Phase { Began, Moved, Stationary, Ended };
+    int fingerId = 0;
+    Vector2 position;       // screen pixels, origin at the lower left
+    Vector2 deltaPosition;  // movement since the previous frame
+    Phase phase = Phase::Began;
+};
+
+// The frame's input, filled by one source (SDL events or the input script).
+class Input {
+public:
+    static bool GetKey(Key key);
+    static bool GetKeyDown(Key key);
+    static bool GetKeyUp(Key key);
+    // "Horizontal", "Vertical": keyboard, smoothed into [-1, 1].
+    // "Mouse X", "Mouse Y": the mouse movement of the frame.
+    static float GetAxis(std::string_view name);
+    static float GetAxisRaw(std::string_view name);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector2 mousePosition();
+    static int touchCount();
+    static const std::vector<Touch>& touches();
+
+    // Source side, once a frame: BeginFrame, the source's events, EndEvents.
+    // Edges (down/up) last one frame.
+    void BeginFrame();
+    void EndEvents(float unscaledDt);
+    void SetKey(Key key, bool down);
+    void SetMouseButton(int button, bool down);
+    void SetMousePosition(Vector2 position) { mousePosition_ = position; }
+    // Mouse movement in axis units (already scaled by the source).
+    void AddMouseDelta(Vector2 delta) { mouseDelta_ += delta; }
+    // Overrides an axis with a fixed value until cleared (the script's `axis`).
+    void SetAxisOverride(std::string_view name, float value);
+    void ClearAxisOverride(std::string_view name);
+    void TouchDown(int fingerId, Vector2 position);
+    void TouchMove(int fingerId, Vector2 position);
+    void TouchUp(int fingerId, Vector2 position);
+    void ReleaseAll();
+
+    bool key(Key k) const { return held_[Index(k)]; }
+    bool keyDown(Key k) const { return down_[Index(k)]; }
+    bool keyUp(Key k) const { return up_[Index(k)]; }
+    float axis(std::string_view name) const;
+    float axisRaw(std::string_view name) const;
+    bool mouseButton(int b) const { return ValidButton(b) && mouseHeld_[b]; }
+    bool mouseButtonDown(int b) const { return ValidButton(b) && mouseDown_[b]; }
+    bool mouseButtonUp(int b) const { return ValidButton(b) && mouseUp_[b]; }
+    Vector2 mouse() const { return mousePosition_; }
+    Vector2 mouseDelta() const { return mouseDelta_; }
+    const std::vector<Touch>& activeTouches() const { return touches_; }
+
+private:
+    static constexpr int kKeys = static_cast<int>(Key::Count);
+    static int Index(Key k) { return static_cast<int>(k); }
+    static bool ValidButton(int b) { return b >= 0 && b < 3; }
+    struct Override {
+        int axis;
+        bool set = false;
+        float value = 0;
+    };
+    static int AxisIndex(std::string_view name);
+    float RawKeyboardAxis(int axis) const;
+
+    std::array<bool, kKeys> held_{};
+    std::array<bool, kKeys> down_{};
+    std::array<bool, kKeys> up_{};
+    std::array<bool, 3> mouseHeld_{};
+    std::array<bool, 3> mouseDown_{};
+    std::array<bool, 3> mouseUp_{};
+    Vector2 mousePosition_;
+    Vector2 mouseDelta_;
+    std::array<float, 2> smoothed_{};  // Horizontal, Vertical
+    std::array<Override, 4> overrides_{{{0}, {1}, {2}, {3}}};
+    std::vector<Touch> touches_;
+    std::vector<int> endedTouches_;
+};
+
+}  // namespace platform

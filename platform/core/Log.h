@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Diagnostics with three levels; every line carries the game time.
+class Log {
+public:
+    enum class Level { Info, Warning, Error };
+    struct Line {
+        double time;
+        Level level;
+        std::string text;
+    };
+
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+
+    // Engine side.
+    Log();
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+    // Writes to the file instead of standard error; false when it cannot be opened.
+    bool OpenFile(const std::string& path);
+    void Write(Level level, std::string_view text);
+    void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
+    // Keeps every line in memory too (for tests).
+    void SetKeepLines(bool keep) { keep_ = keep; }
+    const std::vector<Line>& lines() const { return lines_; }
+    bool Contains(std::string_view text) const;
+    std::size_t Count(std::string_view text) const;
+    void ClearLines() { lines_.clear(); }
+
+    static std::string Format(const Line& line);
+
+private:
+    std::FILE* out_ = stderr;
+    bool ownsFile_ = false;
+    bool keep_ = false;
+    std::function<double()> clock_;
+    std::vector<Line> lines_;
+};
+
+}  // namespace platform

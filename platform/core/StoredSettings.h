@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+// The stored-settings store: a flat map from exact keys to 32-bit integers,
+// 32-bit floats or texts, kept in one JSON file. Writes stay in memory until
+// Save, which writes a new file and renames it over the old one.
+class StoredSettings {
+public:
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static bool HasKey(std::string_view key);
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void Save();
+
+    // Engine side. Loading a file that cannot be read or parsed moves it aside
+    // to "<file>.corrupt-N", warns once and starts empty.
+    void Open(std::string path);
+    bool Flush();
+    const std::string& path() const { return path_; }
+
+    // Reading a key stored with another kind yields the default.
+    int getInt(std::string_view key, int defaultValue) const;
+    float getFloat(std::string_view key, float defaultValue) const;
+    std::string getString(std::string_view key, std::string_view defaultValue) const;
+    bool hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+    void set(std::string_view key, Value value);
+
+    // The default file: $XDG_CONFIG_HOME, else ~/.config, then cronehouse/settings.json.
+    static std::string DefaultPath();
+
+private:
+    void Load();
+    std::string path_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace platform
