@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Vector3.h"
+
+namespace platform {
+
+using TextureId = unsigned;  // 0 = plain colour
+
+// Screen-space quads for widgets, drawn after the 3D scene in submission order. Positions are screen pixels with
+// the origin at the lower left. Textures keep a CPU copy so that headless runs and tests can read them back.
+class Draw2D {
+public:
+    static TextureId CreateTexture(int width, int height, const std::uint8_t* rgba);
+    static void UpdateTexture(TextureId id, int x, int y, int width, int height, const std::uint8_t* rgba);
+    static void DestroyTexture(TextureId id);
+
+    static void Quad(Vector2 min, Vector2 max, Color color, TextureId texture = 0, Vector2 uvMin = {0, 0},
+                     Vector2 uvMax = {1, 1});
+
+    struct QuadRecord {
+        Vector2 min, max;
+        Color color;
+        TextureId texture;
+        Vector2 uvMin, uvMax;
+    };
+    // This frame's quads, also headless; the renderer clears the list after drawing it.
+    static const std::vector<QuadRecord>& frameQuads();
+
+    // Size (0 x 0 for an unknown id) and CPU copy (rows from the top, RGBA8; empty for render targets).
+    static bool TextureSize(TextureId id, int& width, int& height);
+    static const std::vector<std::uint8_t>& TexturePixels(TextureId id);
+
+    // Called by the renderer once the frame's quads are drawn.
+    static void ClearFrame();
+};
+
+}  // namespace platform
