@@ -69,11 +69,11 @@ public:
     // Loads a scene at once (outside a frame): the start of a run and tests.
     void LoadSceneNow(int buildIndex);
     // One frame of `unscaledDt` seconds. `feedInput` fills the frame's input
-    // between BeginFrame and EndEvents.
+    // after the clock has advanced, so it sees the frame's game time.
     void RunFrame(float unscaledDt);
     template <class F>
     void RunFrame(float unscaledDt, F&& feedInput) {
-        BeginInput();
+        BeginFrame(unscaledDt);
         feedInput(input_);
         FinishFrame(unscaledDt);
     }
@@ -87,7 +87,7 @@ private:
         std::unique_ptr<EngineSystem> system;
     };
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
-    void BeginInput();
+    void BeginFrame(float unscaledDt);
     void FinishFrame(float unscaledDt);
     void SwapScene(int buildIndex);
 

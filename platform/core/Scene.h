@@ -105,6 +105,7 @@ private:
         bool running = false;
         bool dead = false;
     };
+    RoutineRecord* FindRoutine(std::uint64_t id) const;
     struct Invocation {
         double due;
         std::uint64_t order;
@@ -130,6 +131,9 @@ private:
     void DestroyComponentNow(Behaviour& b);
     void EndRoutinesOf(const GameObject& o);
     void EndRoutinesOf(const Behaviour& b);
+    void EndRoutine(RoutineRecord& r);
+    template <class F>
+    void ForSubtree(GameObject& root, bool onlyActiveSelf, F&& visit);
 
     RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
     void StopRoutine(RoutineHandle handle);
@@ -150,9 +154,10 @@ private:
     std::vector<Behaviour*> lateUpdates_;
     bool updatesHaveHoles_ = false;
     bool lateUpdatesHaveHoles_ = false;
-    std::vector<RoutineRecord> routines_;
-    std::vector<RoutineRecord> startedDuringStep_;
-    bool steppingRoutines_ = false;
+    // Records stay put while sequences start others, hence the pointers.
+    std::vector<std::unique_ptr<RoutineRecord>> routines_;
+    bool routinesHaveDead_ = false;
+    std::vector<Invocation> dueInvocations_;
     std::uint64_t nextRoutineId_ = 1;
     std::vector<Invocation> invocations_;
     std::uint64_t nextInvocationOrder_ = 0;

@@ -69,8 +69,6 @@ public:
     unsigned version() const;
 
 private:
-    void Touch() { ++ownVersion_; }
-
     GameObject& gameObject_;
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -1,0 +1,84 @@
+#include "platform/core/Log.h"
+
+#include <cinttypes>
+
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+namespace {
+const char* LevelName(Log::Level level) {
+    switch (level) {
+        case Log::Level::Info: return "INFO";
+        case Log::Level::Warning: return "WARN";
+        case Log::Level::Error: return "ERROR";
+    }
+    return "INFO";
+}
+
+// Lines written with no engine running (start-up errors) go to standard error.
+void WriteLoose(Log::Level level, std::string_view text) {
+    std::fprintf(stderr, "[--] %s %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+}
+}  // namespace
+
+Log::Log() = default;
+
+Log::~Log() {
+    if (ownsFile_) std::fclose(out_);
+}
+
+bool Log::OpenFile(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return false;
+    if (ownsFile_) std::fclose(out_);
+    out_ = f;
+    ownsFile_ = true;
+    return true;
+}
+
+std::string Log::Format(const Line& line) {
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "[%.3f] %s ", line.time, LevelName(line.level));
+    return stamp + line.text;
+}
+
+void Log::Write(Level level, std::string_view text) {
+    Line line{clock_ ? clock_() : 0.0, level, std::string(text)};
+    std::string formatted = Format(line);
+    std::fprintf(out_, "%s\n", formatted.c_str());
+    if (level != Level::Info) std::fflush(out_);
+    if (keep_) lines_.push_back(std::move(line));
+}
+
+bool Log::Contains(std::string_view text) const { return Count(text) > 0; }
+
+std::size_t Log::Count(std::string_view text) const {
+    std::size_t n = 0;
+    for (const Line& l : lines_)
+        if (l.text.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+void Log::Info(std::string_view text) {
+    if (Engine::HasCurrent())
+        Engine::Current().log().Write(Level::Info, text);
+    else
+        WriteLoose(Level::Info, text);
+}
+
+void Log::Warning(std::string_view text) {
+    if (Engine::HasCurrent())
+        Engine::Current().log().Write(Level::Warning, text);
+    else
+        WriteLoose(Level::Warning, text);
+}
+
+void Log::Error(std::string_view text) {
+    if (Engine::HasCurrent())
+        Engine::Current().log().Write(Level::Error, text);
+    else
+        WriteLoose(Level::Error, text);
+}
+
+}  // namespace platform
