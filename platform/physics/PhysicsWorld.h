@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Vector3.h"
+#include "platform/physics/QueryTriggers.h"
+#include "platform/physics/RaycastHit.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+class btCollisionShape;
+
+namespace platform {
+
+class CharacterController;
+class Collider;
+class HingeJoint;
+class Rigidbody;
+struct ControllerColliderHit;
+
+// The Bullet world of the loaded scene. Steps at a fixed 0.02 s of game time,
+// collects trigger begins and ends during the step and delivers them after it.
+class PhysicsWorld : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    static PhysicsWorld& Current();
+
+    int order() const override { return 100; }
+    void FixedStep(float step) override;
+    void SceneUnloading() override;
+
+    // Components register themselves as they are enabled and disabled.
+    void Add(Collider& c);
+    void Remove(Collider& c);
+    void Forget(Collider& c);  // destroyed: drop every trace of it
+    void Add(Rigidbody& b);
+    void Remove(Rigidbody& b);
+    void Add(HingeJoint& j);
+    void Remove(HingeJoint& j);
+    void Rebuild(Collider& c);
+    void FlagsChanged(Rigidbody& b);
+
+    // Brings Bullet up to date with every transform that changed.
+    void Sync();
+
+    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
+                 QueryTriggers triggers);
+    std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
+                                      QueryTriggers triggers, bool firstOnly);
+    void IgnoreCollision(Collider& a, Collider& b, bool ignore);
+    bool Ignored(const Collider& a, const Collider& b) const;
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(Vector3 g);
+
+    // The character controller's collide-and-slide move.
+    int MoveController(CharacterController& cc, Vector3 delta, std::vector<ControllerColliderHit>& hits);
+
+    // The collider a Bullet object (and compound child index) stands for.
+    static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
+
+    std::size_t colliderCount() const { return colliders_.size(); }
+
+private:
+    struct Pair {
+        Collider* trigger;
+        Collider* other;
+        auto operator<=>(const Pair&) const = default;
+    };
+    void EnsureObject(Collider& c);
+    void RemoveObject(Collider& c);
+    void PlaceStandalone(Collider& c);
+    void RebuildBody(Rigidbody& b);
+    void RemoveBodyFromWorld(Rigidbody& b);
+    void AddBodyToWorld(Rigidbody& b);
+    void ResolveMembership();
+    void CollectTriggerPairs();
+    void DispatchTriggers();
+    void DropPairsOf(const Collider& c);
+    void PurgeIgnored(const Collider& c);
+    void WriteBackBodies();
+    bool TransformsChanged();
+    static void TickCallback(btDiscreteDynamicsWorld* world, float step);
+
+    std::unique_ptr<btCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<HingeJoint*> joints_;
+    bool membershipDirty_ = false;
+    std::set<std::pair<const Collider*, const Collider*>> ignored_;
+    std::set<Pair> touching_;      // pairs of the last physics tick
+    std::set<Pair> tickTouching_;  // being gathered during this tick
+    Vector3 gravity_{0, -9.81f, 0};
+
+    // Any transform change anywhere moves the shared version counter; a probe
+    // transform reads it so that a query can skip the scan when nothing moved.
+    Scene probeScene_{-1, "PhysicsProbe"};
+    GameObject probe_{probeScene_, "PhysicsProbe"};
+    unsigned probedVersion_ = 0;
+};
+
+}  // namespace platform
