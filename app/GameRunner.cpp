@@ -1,0 +1,149 @@
+#include "app/GameRunner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "platform/core/Engine.h"
+#include "platform/core/InputScript.h"
+#include "platform/core/Scene.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/core/Tracer.h"
+#include "scenes/Scenes.h"
+#ifdef CRONEHOUSE_HAS_WINDOW
+#include "platform/render/Application.h"
+#include "platform/render/Window.h"
+#endif
+
+namespace app {
+
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+// A stall (a breakpoint, a dragged window) must not become one huge step.
+constexpr double kLongestFrame = 0.1;
+
+struct RunLimits {
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    bool Reached(long frame, double gameTime) const {
+        return (frames && frame >= *frames) || (seconds && gameTime + 1e-9 >= *seconds);
+    }
+};
+
+class FileCloser {
+public:
+    explicit FileCloser(std::FILE* f) : f_(f) {}
+    ~FileCloser() {
+        if (f_) std::fclose(f_);
+    }
+    std::FILE* get() const { return f_; }
+
+private:
+    std::FILE* f_;
+};
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    std::optional<platform::InputScript> script;
+    if (!options.inputScript.empty()) {
+        std::string error;
+        script = platform::InputScript::Load(options.inputScript, error);
+        if (!script) {
+            std::fprintf(stderr, "cronehouse: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    platform::Engine::Config config;
+    config.headless = options.headless;
+    config.seed = options.seed;
+    config.settingsPath = options.settingsFile.empty() ? platform::StoredSettings::DefaultPath() : options.settingsFile;
+    platform::Engine engine(config);
+    if (!options.logFile.empty() && !engine.log().OpenFile(options.logFile)) {
+        std::fprintf(stderr, "cronehouse: cannot write the log file %s\n", options.logFile.c_str());
+        return 2;
+    }
+    scenes::RegisterAll(engine.scenes());
+    int startScene = engine.scenes().IndexOf(options.scene);
+    if (startScene < 0) {
+        std::fprintf(stderr, "cronehouse: unknown scene '%s' (0, 1, GameScene or 2)\n", options.scene.c_str());
+        return 2;
+    }
+
+    std::unique_ptr<FileCloser> traceFile;
+    std::unique_ptr<platform::Tracer> tracer;
+    if (!options.traceFile.empty()) {
+        traceFile = std::make_unique<FileCloser>(std::fopen(options.traceFile.c_str(), "w"));
+        if (!traceFile->get()) {
+            std::fprintf(stderr, "cronehouse: cannot write the trace file %s\n", options.traceFile.c_str());
+            return 2;
+        }
+        tracer = std::make_unique<platform::Tracer>(traceFile->get(), options.traceEvery, options.traceObjects);
+    }
+
+#ifdef CRONEHOUSE_HAS_WINDOW
+    platform::Application::SetTouchScheme(options.touch);
+    std::unique_ptr<platform::Window> window;
+    if (!options.headless || !options.screenshot.empty()) {
+        platform::Window::Options wo;
+        wo.width = options.width;
+        wo.height = options.height;
+        wo.fullscreen = options.fullscreen;
+        wo.visible = !options.headless;
+        wo.touchScheme = options.touch;
+        std::string error;
+        window = platform::Window::Open(wo, error);
+        if (!window) {
+            std::fprintf(stderr, "cronehouse: %s\n", error.c_str());
+            if (!options.headless) std::fprintf(stderr, "cronehouse: try --headless to run without a window\n");
+            return 1;
+        }
+    }
+#else
+    if (!options.headless || !options.screenshot.empty()) {
+        std::fprintf(stderr, "cronehouse: this build has no window; run with --headless\n");
+        return 1;
+    }
+#endif
+
+    engine.LoadSceneNow(startScene);
+    const bool fixedFrames = options.headless || options.fixedDt.has_value();
+    const double fixedDt = options.fixedDt.value_or(kHeadlessFrame);
+    const RunLimits limits{options.frames, options.seconds};
+    auto last = std::chrono::steady_clock::now();
+    long frame = 0;
+    bool closed = false;
+    while (!engine.quitRequested() && !closed && !limits.Reached(frame, engine.time().gameTime())) {
+        double dt = fixedDt;
+        if (!fixedFrames) {
+            auto now = std::chrono::steady_clock::now();
+            dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
+            last = now;
+        }
+        engine.RunFrame(static_cast<float>(dt), [&](platform::Input& input) {
+#ifdef CRONEHOUSE_HAS_WINDOW
+            if (window && !window->PumpEvents(input)) closed = true;
+#endif
+            if (script) script->Apply(engine.time().gameTime(), engine);
+        });
+        ++frame;
+        if (tracer) tracer->Sample(engine.time().gameTime(), engine.scene());
+#ifdef CRONEHOUSE_HAS_WINDOW
+        if (window) window->Present();
+#endif
+    }
+
+#ifdef CRONEHOUSE_HAS_WINDOW
+    if (!options.screenshot.empty() && !window->SaveScreenshot(options.screenshot)) {
+        std::fprintf(stderr, "cronehouse: cannot write the screenshot %s\n", options.screenshot.c_str());
+        return 1;
+    }
+#endif
+    engine.settings().Flush();
+    return 0;
+}
+
+}  // namespace app
