@@ -11,7 +11,9 @@ namespace platform {
 using TextureId = unsigned;  // 0 = plain colour
 
 // Screen-space quads for widgets, drawn after the 3D scene in submission order. Positions are screen pixels with
-// the origin at the lower left. Textures keep a CPU copy so that headless runs and tests can read them back.
+// the origin at the lower left. Texture coordinates (0, 0) are the image's lower-left corner and (1, 1) its
+// upper-right one, for pictures and render textures alike, so the default range shows an image upright.
+// Textures keep a CPU copy (rows from the top) so that headless runs and tests can read them back.
 class Draw2D {
 public:
     static TextureId CreateTexture(int width, int height, const std::uint8_t* rgba);

@@ -91,8 +91,13 @@ unsigned TextureRegistry::Bind(TextureId id) {
     if (entry->dirty) {
         glBindTexture(GL_TEXTURE_2D, entry->glTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        // The CPU copy starts at the top row, GL textures at the bottom one.
+        const std::size_t row = static_cast<std::size_t>(entry->width) * 4;
+        std::vector<std::uint8_t> flipped(entry->pixels.size());
+        for (int y = 0; y < entry->height; ++y)
+            std::copy_n(entry->pixels.data() + y * row, row, flipped.data() + (entry->height - 1 - y) * row);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry->width, entry->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     entry->pixels.data());
+                     flipped.data());
         glGenerateMipmap(GL_TEXTURE_2D);
         entry->dirty = false;
     }

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace platform {
+
+// Frame pacing and quitting. With vSyncCount above 0 the swap waits for the display and targetFrameRate is
+// ignored; otherwise a positive targetFrameRate caps the frame rate (-1: as fast as possible).
+class Application {
+public:
+    static inline int targetFrameRate = -1;
+    static inline int vSyncCount = 1;
+
+    static void Quit();
+    static bool isTouchScheme() { return touchScheme_; }
+    static void SetTouchScheme(bool on) { touchScheme_ = on; }
+
+private:
+    static inline bool touchScheme_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/render/Camera.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTexture.h"
+
+namespace platform {
+
+namespace {
+glm::vec3 ToGlm(Vector3 v) { return {v.x, v.y, v.z}; }
+}  // namespace
+
+Camera* Camera::main() {
+    if (!Engine::HasCurrent()) return nullptr;
+    auto* system = Engine::Current().FindSystem<RenderSystem>();
+    if (!system) return nullptr;
+    for (Camera* c : system->cameras())
+        if (c->gameObject().CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+Vector2 Camera::targetSize() const {
+    if (targetTexture)
+        return {static_cast<float>(targetTexture->width()), static_cast<float>(targetTexture->height())};
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+void Camera::pixelRect(int& x, int& y, int& width, int& height) const {
+    const Vector2 size = targetSize();
+    x = static_cast<int>(std::lround(rect.x * size.x));
+    y = static_cast<int>(std::lround(rect.y * size.y));
+    width = std::max(1, static_cast<int>(std::lround(rect.width * size.x)));
+    height = std::max(1, static_cast<int>(std::lround(rect.height * size.y)));
+}
+
+float Camera::aspect() const {
+    int x, y, w, h;
+    pixelRect(x, y, w, h);
+    return static_cast<float>(w) / static_cast<float>(h);
+}
+
+glm::mat4 Camera::viewMatrix() const {
+    const Transform& t = transform();
+    const glm::vec3 eye = ToGlm(t.position());
+    return glm::lookAtLH(eye, eye + ToGlm(t.forward()), ToGlm(t.up()));
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+    const float a = aspect();
+    if (orthographic)
+        return glm::orthoLH_NO(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
+                               nearClipPlane, farClipPlane);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
+}
+
+Ray Camera::ScreenPointToRay(Vector2 p) const {
+    int x, y, w, h;
+    pixelRect(x, y, w, h);
+    const float nx = (p.x - static_cast<float>(x)) / static_cast<float>(w) * 2 - 1;
+    const float ny = (p.y - static_cast<float>(y)) / static_cast<float>(h) * 2 - 1;
+    const glm::mat4 inverse = glm::inverse(viewProjection());
+    glm::vec4 nearPoint = inverse * glm::vec4(nx, ny, -1, 1);
+    glm::vec4 farPoint = inverse * glm::vec4(nx, ny, 1, 1);
+    nearPoint /= nearPoint.w;
+    farPoint /= farPoint.w;
+    const glm::vec3 dir = glm::normalize(glm::vec3(farPoint - nearPoint));
+    return {{nearPoint.x, nearPoint.y, nearPoint.z}, {dir.x, dir.y, dir.z}};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    int x, y, w, h;
+    pixelRect(x, y, w, h);
+    const glm::vec4 clip = viewProjection() * glm::vec4(ToGlm(world), 1);
+    const float depthAhead = Vector3::Dot(world - transform().position(), transform().forward());
+    if (std::abs(clip.w) < 1e-6f) return {0, 0, depthAhead};
+    const float sx = (clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(w) + static_cast<float>(x);
+    const float sy = (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(h) + static_cast<float>(y);
+    return {sx, sy, depthAhead};
+}
+
+void Camera::OnEnable() { Engine::Current().System<RenderSystem>().Add(*this); }
+
+void Camera::OnDisable() {
+    if (auto* system = Engine::HasCurrent() ? Engine::Current().FindSystem<RenderSystem>() : nullptr)
+        system->Remove(*this);
+}
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#include "platform/render/Light.h"
+
+#include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
+
+namespace platform {
+
+void Light::OnEnable() { Engine::Current().System<RenderSystem>().Add(*this); }
+
+void Light::OnDisable() {
+    if (auto* system = Engine::HasCurrent() ? Engine::Current().FindSystem<RenderSystem>() : nullptr)
+        system->Remove(*this);
+}
+
+}  // namespace platform

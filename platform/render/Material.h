@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Vector3.h"
+#include "platform/render/Draw2D.h"
+
+namespace platform {
+
+// Surface look of a renderer. Roughness 1 is fully matte; lower values add a tighter highlight.
+struct Material {
+    Color color = Color::white();
+    TextureId texture = 0;
+    Vector2 textureScale = {1, 1};  // repeats per unit of the mesh's texture coordinates
+    float roughness = 0.8f;
+    Color emission = Color::black();  // glows without light (lamp shades, screens)
+};
+
+}  // namespace platform

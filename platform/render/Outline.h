@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
+
+namespace platform {
+
+// A glowing contour around the renderers of this object and its children while enabled.
+class Outline : public Behaviour {
+public:
+    Color color{1.0f, 0.85f, 0.4f, 1};
+    float width = 0.02f;  // world units the contour stands out from the surface
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace platform

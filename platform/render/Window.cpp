@@ -1,0 +1,234 @@
+#include "platform/render/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <thread>
+
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Application.h"
+#include "platform/render/Cursor.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/SdlKeys.h"
+#include "platform/render/TextInput.h"
+
+namespace platform {
+
+namespace {
+// Mouse movement in axis units per pixel, so a sensitivity of a few degrees per unit feels right.
+constexpr float kMouseAxisPerPixel = 0.1f;
+bool windowOpen = false;
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const Options& options, std::string& error) {
+    if (windowOpen) {
+        error = "a window is already open";
+        return nullptr;
+    }
+    // Touches are handled as fingers; SDL's emulation would turn one tap into a touch and a click.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (!options.visible) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display (") + SDL_GetError() + "); run with --headless";
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the scene has its own depth buffer
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    std::unique_ptr<Window> w(new Window());
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    if (!w->window_) {
+        error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        error = std::string("no OpenGL ES 3.0 (") + SDL_GetError() + "); run with --headless";
+        SDL_DestroyWindow(w->window_);
+        w->window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    windowOpen = true;
+    GlContext::SetCurrent(true);
+    w->renderer_ = std::make_unique<GlRenderer>();
+    if (!w->renderer_->ready()) {
+        error = "the GL driver refused the renderer's shaders; run with --headless";
+        return nullptr;
+    }
+    w->touchScheme_ = options.touchScheme;
+    w->fullscreen_ = options.fullscreen;
+    w->UpdateDrawableSize();
+    w->lastPresent_ = std::chrono::steady_clock::now();
+    return w;
+}
+
+Window::~Window() {
+    if (!window_) return;
+    renderer_.reset();
+    GlContext::SetCurrent(false);
+    if (relative_) SDL_SetRelativeMouseMode(SDL_FALSE);
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    windowOpen = false;
+}
+
+void Window::UpdateDrawableSize() {
+    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+    SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+    if (drawableWidth_ <= 0 || drawableHeight_ <= 0) {
+        drawableWidth_ = windowWidth_;
+        drawableHeight_ = windowHeight_;
+    }
+    Screen::SetSize(drawableWidth_, drawableHeight_);
+    renderer_->Resize(drawableWidth_, drawableHeight_);
+}
+
+Vector2 Window::ToPixels(int x, int y) const {
+    // Window coordinates are points from the top; the game wants drawable pixels from the bottom.
+    const float sx = windowWidth_ > 0 ? static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_) : 1;
+    const float sy = windowHeight_ > 0 ? static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight_) : 1;
+    return {static_cast<float>(x) * sx, static_cast<float>(drawableHeight_) - static_cast<float>(y) * sy};
+}
+
+void Window::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        fullscreen_ = on;
+        UpdateDrawableSize();
+    } else {
+        Log::Warning(std::string("fullscreen switch refused: ") + SDL_GetError());
+    }
+}
+
+void Window::ApplyCursor() {
+    const bool wantRelative = Cursor::lockState == CursorLockMode::Locked;
+    if (wantRelative != relative_ && !(wantRelative && relativeRefused_)) {
+        if (SDL_SetRelativeMouseMode(wantRelative ? SDL_TRUE : SDL_FALSE) == 0) {
+            relative_ = wantRelative;
+            dropNextMotion_ = true;
+        } else if (wantRelative) {
+            // The offscreen driver has no pointer to grab; the game still runs, the cursor just is not held.
+            relativeRefused_ = true;
+            Log::Info(std::string("cursor lock unavailable here: ") + SDL_GetError());
+        }
+    }
+    if (!wantRelative) relativeRefused_ = false;
+    const bool show = Cursor::visible && !relative_;
+    if (show != cursorShown_) {
+        SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+        cursorShown_ = show;
+    }
+}
+
+bool Window::PumpEvents(Input& input) {
+    TextInput::Clear();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: closed_ = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateDrawableSize();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) dropNextMotion_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const bool down = e.type == SDL_KEYDOWN;
+                const SDL_Keycode code = e.key.keysym.sym;
+                if (down && !e.key.repeat &&
+                    (code == SDLK_F11 || (code == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+                    SetFullscreen(!fullscreen_);
+                if (e.key.repeat) break;
+                if (auto key = KeyFromSdl(code)) input.SetKey(*key, down);
+                break;
+            }
+            case SDL_TEXTINPUT: TextInput::Append(e.text.text); break;
+            case SDL_MOUSEMOTION: {
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                const Vector2 p = ToPixels(e.motion.x, e.motion.y);
+                input.SetMousePosition(p);
+                // The first motion after grabbing the pointer or regaining focus carries the whole jump.
+                if (dropNextMotion_) {
+                    dropNextMotion_ = false;
+                    break;
+                }
+                input.AddMouseDelta({static_cast<float>(e.motion.xrel) * kMouseAxisPerPixel,
+                                     -static_cast<float>(e.motion.yrel) * kMouseAxisPerPixel});
+                if (touchScheme_ && (e.motion.state & SDL_BUTTON_LMASK)) input.TouchMove(0, p);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                const int button = e.button.button == SDL_BUTTON_LEFT    ? 0
+                                   : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                   : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                          : -1;
+                if (button < 0) break;
+                const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                const Vector2 p = ToPixels(e.button.x, e.button.y);
+                input.SetMousePosition(p);
+                input.SetMouseButton(button, down);
+                if (touchScheme_ && button == 0) down ? input.TouchDown(0, p) : input.TouchUp(0, p);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Finger coordinates are fractions of the window from its top-left corner.
+                const Vector2 p{e.tfinger.x * static_cast<float>(drawableWidth_),
+                                (1 - e.tfinger.y) * static_cast<float>(drawableHeight_)};
+                const int id = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
+                if (e.type == SDL_FINGERDOWN) input.TouchDown(id, p);
+                else if (e.type == SDL_FINGERMOTION) input.TouchMove(id, p);
+                else input.TouchUp(id, p);
+                break;
+            }
+            default: break;
+        }
+    }
+    ApplyCursor();
+    return !closed_;
+}
+
+void Window::Present() {
+    renderer_->BlitToScreen();
+    const int interval = Application::vSyncCount > 0 ? 1 : 0;
+    if (interval != swapInterval_) {
+        SDL_GL_SetSwapInterval(interval);
+        swapInterval_ = interval;
+    }
+    if (interval == 0 && Application::targetFrameRate > 0) {
+        const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / Application::targetFrameRate));
+        const auto due = lastPresent_ + frame;
+        if (due > std::chrono::steady_clock::now()) std::this_thread::sleep_until(due);
+    }
+    SDL_GL_SwapWindow(window_);
+    lastPresent_ = std::chrono::steady_clock::now();
+}
+
+bool Window::SaveScreenshot(const std::string& pngPath) {
+    int width = 0, height = 0;
+    const auto pixels = renderer_->ReadFrame(width, height);
+    if (!PngWriter::Write(pngPath, width, height, pixels)) {
+        Log::Error("cannot write screenshot " + pngPath);
+        return false;
+    }
+    Log::Info("screenshot written to " + pngPath);
+    return true;
+}
+
+}  // namespace platform
