@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,12 +44,17 @@ public:
     void SetMousePosition(Vector2 position) { mousePosition_ = position; }
     // Mouse movement in axis units (already scaled by the source).
     void AddMouseDelta(Vector2 delta) { mouseDelta_ += delta; }
-    // Overrides an axis with a fixed value until cleared (the script's `axis`).
+    // Overrides an axis with a fixed value until cleared (the script's `axis`);
+    // "Horizontal" and "Vertical" are clamped into [-1, 1]. Unknown names are ignored.
     void SetAxisOverride(std::string_view name, float value);
     void ClearAxisOverride(std::string_view name);
+    // A finger that lifts in the frame it went down is reported as Began in
+    // that frame and Ended in the next, so no reader misses the touch.
     void TouchDown(int fingerId, Vector2 position);
     void TouchMove(int fingerId, Vector2 position);
     void TouchUp(int fingerId, Vector2 position);
+    // Lets go of every key, button and finger (with their up edges), e.g. when
+    // the window loses focus.
     void ReleaseAll();
 
     bool key(Key k) const { return held_[Index(k)]; }
@@ -72,8 +78,14 @@ private:
         bool set = false;
         float value = 0;
     };
+    struct Lift {
+        int fingerId;
+        Vector2 position;
+    };
     static int AxisIndex(std::string_view name);
     float RawKeyboardAxis(int axis) const;
+    Touch* FindTouch(int fingerId);
+    void WarnUnknownAxis(std::string_view name) const;
 
     std::array<bool, kKeys> held_{};
     std::array<bool, kKeys> down_{};
@@ -86,7 +98,8 @@ private:
     std::array<float, 2> smoothed_{};  // Horizontal, Vertical
     std::array<Override, 4> overrides_{{{0}, {1}, {2}, {3}}};
     std::vector<Touch> touches_;
-    std::vector<int> endedTouches_;
+    std::vector<Lift> deferredLifts_;
+    mutable std::vector<std::string> warnedAxes_;
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@ enum class Key {
 };
 
 // Names as the input script writes them: "E", "Space", "Escape", "1", "Up", "F3" ...
+// Matching ignores case; "Alpha1", "UpArrow", "Enter" and "Esc" are accepted too.
 std::optional<Key> KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
 

@@ -10,7 +10,8 @@ namespace platform {
 
 // The stored-settings store: a flat map from exact keys to 32-bit integers,
 // 32-bit floats or texts, kept in one JSON file. Writes stay in memory until
-// Save, which writes a new file and renames it over the old one.
+// Save, which writes a new file and renames it over the old one, so a crash
+// mid-save leaves either the old file or the new one, never a torn mix.
 class StoredSettings {
 public:
     using Value = std::variant<std::int32_t, float, std::string>;
@@ -22,12 +23,16 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
-    static void Save();
+    // False when the file could not be written; the values stay in memory.
+    static bool Save();
 
     // Engine side. Loading a file that cannot be read or parsed moves it aside
     // to "<file>.corrupt-N", warns once and starts empty.
+    // An empty path keeps everything in memory and saving does nothing.
     void Open(std::string path);
     bool Flush();
+    // Writes made since the last successful save.
+    bool dirty() const { return dirty_; }
     const std::string& path() const { return path_; }
 
     // Reading a key stored with another kind yields the default.
@@ -42,9 +47,14 @@ public:
 
 private:
     void Load();
+    void SetAside(const std::string& reason);
+    bool WriteFile(const std::string& text, std::string& error) const;
     std::string path_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    // Set when an unreadable file could not be moved aside: saving over it
+    // would destroy the only copy of whatever it holds.
+    bool saveBlocked_ = false;
 };
 
 }  // namespace platform

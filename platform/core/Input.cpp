@@ -1,0 +1,189 @@
+#include "platform/core/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kHorizontal = 0;
+constexpr int kVertical = 1;
+constexpr int kMouseX = 2;
+constexpr int kMouseY = 3;
+// Keyboard axes move towards their target at this rate, in units per second.
+constexpr float kAxisSpeed = 3.0f;
+
+}  // namespace
+
+bool Input::GetKey(Key key) { return Engine::Current().input().key(key); }
+bool Input::GetKeyDown(Key key) { return Engine::Current().input().keyDown(key); }
+bool Input::GetKeyUp(Key key) { return Engine::Current().input().keyUp(key); }
+float Input::GetAxis(std::string_view name) { return Engine::Current().input().axis(name); }
+float Input::GetAxisRaw(std::string_view name) { return Engine::Current().input().axisRaw(name); }
+bool Input::GetMouseButton(int button) { return Engine::Current().input().mouseButton(button); }
+bool Input::GetMouseButtonDown(int button) { return Engine::Current().input().mouseButtonDown(button); }
+bool Input::GetMouseButtonUp(int button) { return Engine::Current().input().mouseButtonUp(button); }
+Vector2 Input::mousePosition() { return Engine::Current().input().mouse(); }
+int Input::touchCount() { return static_cast<int>(Engine::Current().input().activeTouches().size()); }
+const std::vector<Touch>& Input::touches() { return Engine::Current().input().activeTouches(); }
+
+int Input::AxisIndex(std::string_view name) {
+    if (name == "Horizontal") return kHorizontal;
+    if (name == "Vertical") return kVertical;
+    if (name == "Mouse X") return kMouseX;
+    if (name == "Mouse Y") return kMouseY;
+    return -1;
+}
+
+void Input::BeginFrame() {
+    down_.fill(false);
+    up_.fill(false);
+    mouseDown_.fill(false);
+    mouseUp_.fill(false);
+    mouseDelta_ = Vector2::zero();
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
+    for (Touch& t : touches_) {
+        t.phase = Touch::Phase::Stationary;
+        t.deltaPosition = Vector2::zero();
+    }
+    std::vector<Lift> lifts;
+    lifts.swap(deferredLifts_);
+    for (const Lift& l : lifts) TouchUp(l.fingerId, l.position);
+}
+
+void Input::SetKey(Key key, bool down) {
+    int i = Index(key);
+    if (i < 0 || i >= kKeys || held_[i] == down) return;
+    held_[i] = down;
+    (down ? down_ : up_)[i] = true;
+}
+
+void Input::SetMouseButton(int button, bool down) {
+    if (!ValidButton(button) || mouseHeld_[button] == down) return;
+    mouseHeld_[button] = down;
+    (down ? mouseDown_ : mouseUp_)[button] = true;
+}
+
+void Input::SetAxisOverride(std::string_view name, float value) {
+    int a = AxisIndex(name);
+    if (a < 0) return;
+    if (a == kHorizontal || a == kVertical) {
+        value = std::clamp(value, -1.0f, 1.0f);
+        // Releasing the override later continues smoothly from here.
+        smoothed_[a] = value;
+    }
+    overrides_[a].set = true;
+    overrides_[a].value = value;
+}
+
+void Input::ClearAxisOverride(std::string_view name) {
+    int a = AxisIndex(name);
+    if (a >= 0) overrides_[a].set = false;
+}
+
+float Input::RawKeyboardAxis(int axis) const {
+    bool negative, positive;
+    if (axis == kHorizontal) {
+        negative = key(Key::A) || key(Key::LeftArrow);
+        positive = key(Key::D) || key(Key::RightArrow);
+    } else {
+        negative = key(Key::S) || key(Key::DownArrow);
+        positive = key(Key::W) || key(Key::UpArrow);
+    }
+    return static_cast<float>(positive) - static_cast<float>(negative);
+}
+
+void Input::EndEvents(float unscaledDt) {
+    for (int a : {kHorizontal, kVertical}) {
+        if (overrides_[a].set) continue;
+        float target = RawKeyboardAxis(a);
+        float& value = smoothed_[a];
+        // Reversing direction starts from rest rather than crawling back through zero.
+        if (target != 0 && value != 0 && (target > 0) != (value > 0)) value = 0;
+        float step = kAxisSpeed * std::max(unscaledDt, 0.0f);
+        if (value < target)
+            value = std::min(value + step, target);
+        else if (value > target)
+            value = std::max(value - step, target);
+    }
+}
+
+float Input::axis(std::string_view name) const {
+    int a = AxisIndex(name);
+    if (a < 0) {
+        WarnUnknownAxis(name);
+        return 0;
+    }
+    if (overrides_[a].set) return overrides_[a].value;
+    if (a == kMouseX) return mouseDelta_.x;
+    if (a == kMouseY) return mouseDelta_.y;
+    return smoothed_[a];
+}
+
+float Input::axisRaw(std::string_view name) const {
+    int a = AxisIndex(name);
+    if (a < 0) {
+        WarnUnknownAxis(name);
+        return 0;
+    }
+    if (overrides_[a].set) return overrides_[a].value;
+    if (a == kMouseX) return mouseDelta_.x;
+    if (a == kMouseY) return mouseDelta_.y;
+    return RawKeyboardAxis(a);
+}
+
+void Input::WarnUnknownAxis(std::string_view name) const {
+    if (std::find(warnedAxes_.begin(), warnedAxes_.end(), name) != warnedAxes_.end()) return;
+    warnedAxes_.emplace_back(name);
+    if (Engine::HasCurrent()) Log::Warning("Input: unknown axis '" + std::string(name) + "'");
+}
+
+Touch* Input::FindTouch(int fingerId) {
+    for (Touch& t : touches_)
+        if (t.fingerId == fingerId && t.phase != Touch::Phase::Ended) return &t;
+    return nullptr;
+}
+
+void Input::TouchDown(int fingerId, Vector2 position) {
+    if (FindTouch(fingerId)) {
+        TouchMove(fingerId, position);
+        return;
+    }
+    // The same finger may come down again in the frame its last touch ended.
+    std::erase_if(touches_, [&](const Touch& t) { return t.fingerId == fingerId; });
+    touches_.push_back(Touch{fingerId, position, Vector2::zero(), Touch::Phase::Began});
+}
+
+void Input::TouchMove(int fingerId, Vector2 position) {
+    Touch* t = FindTouch(fingerId);
+    if (!t) return;
+    t->deltaPosition += position - t->position;
+    t->position = position;
+    if (t->phase != Touch::Phase::Began) t->phase = Touch::Phase::Moved;
+}
+
+void Input::TouchUp(int fingerId, Vector2 position) {
+    Touch* t = FindTouch(fingerId);
+    if (!t) return;
+    if (t->phase == Touch::Phase::Began) {
+        TouchMove(fingerId, position);
+        deferredLifts_.push_back({fingerId, position});
+        return;
+    }
+    t->deltaPosition += position - t->position;
+    t->position = position;
+    t->phase = Touch::Phase::Ended;
+}
+
+void Input::ReleaseAll() {
+    for (int i = 0; i < kKeys; ++i) SetKey(static_cast<Key>(i), false);
+    for (int b = 0; b < 3; ++b) SetMouseButton(b, false);
+    for (Touch& t : touches_)
+        if (t.phase != Touch::Phase::Ended) TouchUp(t.fingerId, t.position);
+}
+
+}  // namespace platform

@@ -1,0 +1,291 @@
+#include "platform/core/StoredSettings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// The file keeps each kind in its own section so that an integer 1 and a
+// float 1 stay apart across a save and a load.
+constexpr const char* kInts = "int";
+constexpr const char* kFloats = "float";
+constexpr const char* kTexts = "text";
+
+// JSON has no spelling for these, so they are written as texts.
+json FloatToJson(float f) {
+    if (std::isnan(f)) return "nan";
+    if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+    return static_cast<double>(f);  // printed with enough digits to read back exactly
+}
+
+bool FloatFromJson(const json& j, float& out) {
+    if (j.is_number()) {
+        out = static_cast<float>(j.get<double>());
+        return true;
+    }
+    if (!j.is_string()) return false;
+    const std::string& s = j.get_ref<const std::string&>();
+    if (s == "nan") out = std::numeric_limits<float>::quiet_NaN();
+    else if (s == "inf") out = std::numeric_limits<float>::infinity();
+    else if (s == "-inf") out = -std::numeric_limits<float>::infinity();
+    else return false;
+    return true;
+}
+
+bool IntFromJson(const json& j, std::int32_t& out) {
+    if (j.is_number_integer() && !j.is_number_unsigned()) {
+        auto v = j.get<std::int64_t>();
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return false;
+        out = static_cast<std::int32_t>(v);
+        return true;
+    }
+    if (j.is_number_unsigned()) {
+        auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
+        out = static_cast<std::int32_t>(v);
+        return true;
+    }
+    return false;
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+}  // namespace
+
+int StoredSettings::GetInt(std::string_view key, int defaultValue) {
+    return Engine::Current().settings().getInt(key, defaultValue);
+}
+float StoredSettings::GetFloat(std::string_view key, float defaultValue) {
+    return Engine::Current().settings().getFloat(key, defaultValue);
+}
+std::string StoredSettings::GetString(std::string_view key, std::string_view defaultValue) {
+    return Engine::Current().settings().getString(key, defaultValue);
+}
+bool StoredSettings::HasKey(std::string_view key) { return Engine::Current().settings().hasKey(key); }
+void StoredSettings::SetInt(std::string_view key, int value) {
+    Engine::Current().settings().set(key, Value(std::in_place_type<std::int32_t>, value));
+}
+void StoredSettings::SetFloat(std::string_view key, float value) {
+    Engine::Current().settings().set(key, Value(std::in_place_type<float>, value));
+}
+void StoredSettings::SetString(std::string_view key, std::string_view value) {
+    Engine::Current().settings().set(key, Value(std::in_place_type<std::string>, value));
+}
+bool StoredSettings::Save() { return Engine::Current().settings().Flush(); }
+
+int StoredSettings::getInt(std::string_view key, int defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const auto* v = std::get_if<std::int32_t>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+float StoredSettings::getFloat(std::string_view key, float defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const auto* v = std::get_if<float>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+std::string StoredSettings::getString(std::string_view key, std::string_view defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(defaultValue);
+    const auto* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(defaultValue);
+}
+
+void StoredSettings::set(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it == values_.end())
+        values_.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
+    dirty_ = true;
+}
+
+std::string StoredSettings::DefaultPath() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    fs::path base;
+    // The XDG rules ignore a relative value.
+    if (xdg && *xdg && fs::path(xdg).is_absolute())
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = fs::path(home) / ".config";
+    else
+        base = ".config";
+    return (base / "cronehouse" / "settings.json").string();
+}
+
+void StoredSettings::Open(std::string path) {
+    path_ = std::move(path);
+    values_.clear();
+    dirty_ = false;
+    saveBlocked_ = false;
+    if (!path_.empty()) Load();
+}
+
+void StoredSettings::Load() {
+    std::error_code ec;
+    fs::file_status status = fs::symlink_status(path_, ec);
+    if (status.type() == fs::file_type::not_found) return;  // first run
+
+    std::string text;
+    std::FILE* f = std::fopen(path_.c_str(), "rb");
+    if (!f) {
+        SetAside(ErrnoText());
+        return;
+    }
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    bool readFailed = std::ferror(f) != 0;
+    std::string readError = readFailed ? ErrnoText() : "";
+    std::fclose(f);
+    if (readFailed) {
+        SetAside(readError);
+        return;
+    }
+
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        SetAside("not a settings file");
+        return;
+    }
+    std::map<std::string, Value, std::less<>> loaded;
+    auto section = [&](const char* name, auto convert) {
+        auto it = doc.find(name);
+        if (it == doc.end()) return true;
+        if (!it->is_object()) return false;
+        for (auto& [key, value] : it->items())
+            if (!convert(key, value)) return false;
+        return true;
+    };
+    bool ok = section(kInts,
+                      [&](const std::string& key, const json& v) {
+                          std::int32_t i;
+                          if (!IntFromJson(v, i)) return false;
+                          loaded[key] = Value(std::in_place_type<std::int32_t>, i);
+                          return true;
+                      }) &&
+              section(kFloats,
+                      [&](const std::string& key, const json& v) {
+                          float x;
+                          if (!FloatFromJson(v, x)) return false;
+                          loaded[key] = Value(std::in_place_type<float>, x);
+                          return true;
+                      }) &&
+              section(kTexts, [&](const std::string& key, const json& v) {
+                  if (!v.is_string()) return false;
+                  loaded[key] = Value(std::in_place_type<std::string>, v.get<std::string>());
+                  return true;
+              });
+    if (!ok) {
+        SetAside("a value of the wrong kind");
+        return;
+    }
+    values_ = std::move(loaded);
+}
+
+void StoredSettings::SetAside(const std::string& reason) {
+    std::error_code ec;
+    std::string aside;
+    for (int n = 1;; ++n) {
+        aside = path_ + ".corrupt-" + std::to_string(n);
+        if (fs::symlink_status(aside, ec).type() == fs::file_type::not_found) break;
+    }
+    if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+        saveBlocked_ = true;
+        Log::Error("Stored settings: " + path_ + " cannot be read (" + reason + ") nor moved aside (" + ErrnoText() +
+                   "); starting from defaults and not saving this run");
+        return;
+    }
+    Log::Warning("Stored settings: " + path_ + " cannot be read (" + reason + "); kept as " + aside +
+                 ", starting from defaults");
+}
+
+bool StoredSettings::Flush() {
+    if (path_.empty()) {
+        dirty_ = false;
+        return true;
+    }
+    if (saveBlocked_) {
+        Log::Error("Stored settings: not saving over the unreadable file " + path_);
+        return false;
+    }
+    json doc = {{kInts, json::object()}, {kFloats, json::object()}, {kTexts, json::object()}};
+    for (const auto& [key, value] : values_) {
+        if (const auto* i = std::get_if<std::int32_t>(&value)) doc[kInts][key] = *i;
+        else if (const auto* f = std::get_if<float>(&value)) doc[kFloats][key] = FloatToJson(*f);
+        else doc[kTexts][key] = std::get<std::string>(value);
+    }
+    // Invalid UTF-8 in a text is replaced rather than failing the whole save.
+    std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    std::string error;
+    if (!WriteFile(text, error)) {
+        Log::Error("Stored settings: cannot save " + path_ + ": " + error);
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+bool StoredSettings::WriteFile(const std::string& text, std::string& error) const {
+    fs::path target(path_);
+    std::error_code ec;
+    if (target.has_parent_path()) {
+        fs::create_directories(target.parent_path(), ec);
+        if (ec) {
+            error = "cannot create " + target.parent_path().string() + ": " + ec.message();
+            return false;
+        }
+    }
+    std::string tmp = path_ + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) {
+        error = tmp + ": " + ErrnoText();
+        return false;
+    }
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
+              ::fsync(fileno(f)) == 0;
+    if (!ok) error = tmp + ": " + ErrnoText();
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        error = tmp + ": " + ErrnoText();
+    }
+    if (ok && std::rename(tmp.c_str(), path_.c_str()) != 0) {
+        ok = false;
+        error = "cannot replace the file: " + ErrnoText();
+    }
+    if (!ok) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    // The rename itself is durable only once the folder is synced.
+    std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+}  // namespace platform
