@@ -1,0 +1,9 @@
+#include "platform/ui/Button.h"
+
+namespace platform {
+
+void Button::OnPointerClick(const PointerEventData&) {
+    if (IsInteractable()) onClick.Raise();
+}
+
+}  // namespace platform
