@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/JsonRecord.h"
+#include "platform/core/StoredSettings.h"
+
+namespace fs = std::filesystem;
+using platform::Engine;
+using platform::Log;
+using platform::StoredSettings;
+
+namespace {
+
+// A fresh folder per test, removed afterwards.
+struct SettingsFolder {
+    fs::path dir;
+    SettingsFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("cronehouse-settings-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~SettingsFolder() { fs::remove_all(dir); }
+    std::string file(const std::string& name = "settings.json") const { return (dir / name).string(); }
+};
+
+Engine::Config WithFile(const std::string& path) {
+    return {.headless = true, .seed = 1, .settingsPath = path, .keepLogLines = true};
+}
+
+std::size_t CountLevel(const Engine& e, Log::Level level) {
+    std::size_t n = 0;
+    for (const auto& line : const_cast<Engine&>(e).log().lines()) n += line.level == level;
+    return n;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+}  // namespace
+
+TEST(StoredSettings, EveryKindRoundTripsExactlyThroughTheFile) {
+    SettingsFolder folder;
+    const std::string path = folder.file("nested/deeper/settings.json");  // folders made on save
+    const std::int32_t ints[] = {0, 1, 2, -1, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()};
+    const float floats[] = {0.1f, -0.0f, 5.0f, 1e-45f /* smallest subnormal */, std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    const std::string texts[] = {"", "Random", "种子 42", "quote \" back\\slash\nnew line", "{\"visibleStates\":[true]}"};
+    {
+        Engine e(WithFile(path));
+        for (std::size_t i = 0; i < std::size(ints); ++i) StoredSettings::SetInt("i" + std::to_string(i), ints[i]);
+        for (std::size_t i = 0; i < std::size(floats); ++i) StoredSettings::SetFloat("f" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < std::size(texts); ++i) StoredSettings::SetString("t" + std::to_string(i), texts[i]);
+        StoredSettings::SetString("", "empty key");
+        StoredSettings::SetInt("Case", 1);
+        StoredSettings::SetInt("case", 2);
+        ASSERT_TRUE(StoredSettings::Save());
+    }
+    Engine e(WithFile(path));
+    EXPECT_EQ(CountLevel(e, Log::Level::Warning), 0u);
+    for (std::size_t i = 0; i < std::size(ints); ++i)
+        EXPECT_EQ(StoredSettings::GetInt("i" + std::to_string(i), 99), ints[i]) << i;
+    for (std::size_t i = 0; i < std::size(floats); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(StoredSettings::GetFloat("f" + std::to_string(i), 99)),
+                  std::bit_cast<std::uint32_t>(floats[i]))
+            << i;
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(StoredSettings::GetString("t" + std::to_string(i), "none"), texts[i]) << i;
+    EXPECT_EQ(StoredSettings::GetString("", "none"), "empty key");
+    EXPECT_EQ(StoredSettings::GetInt("Case"), 1);
+    EXPECT_EQ(StoredSettings::GetInt("case"), 2);
+}
+
+TEST(StoredSettings, AbsentKeysAndKeysOfAnotherKindGiveTheDefault) {
+    SettingsFolder folder;
+    const std::string path = folder.file();
+    {
+        Engine e(WithFile(path));
+        EXPECT_FALSE(StoredSettings::HasKey("MusicEnabled"));
+        EXPECT_EQ(StoredSettings::GetInt("MusicEnabled", 1), 1);
+        EXPECT_EQ(StoredSettings::GetString("SelectedSpawnPreset", "Random"), "Random");
+        EXPECT_FALSE(StoredSettings::HasKey("MusicEnabled")) << "a read must not create the key";
+        StoredSettings::SetInt("asInt", 1);
+        StoredSettings::SetFloat("asFloat", 1);
+        StoredSettings::SetString("asText", "1");
+        ASSERT_TRUE(StoredSettings::Save());
+    }
+    // Checked after a reload so the file keeps the kinds apart too.
+    Engine e(WithFile(path));
+    EXPECT_EQ(StoredSettings::GetInt("asFloat", 7), 7);
+    EXPECT_EQ(StoredSettings::GetInt("asText", 7), 7);
+    EXPECT_EQ(StoredSettings::GetFloat("asInt", 7), 7);
+    EXPECT_EQ(StoredSettings::GetFloat("asText", 7), 7);
+    EXPECT_EQ(StoredSettings::GetString("asInt", "d"), "d");
+    EXPECT_EQ(StoredSettings::GetString("asFloat", "d"), "d");
+    EXPECT_TRUE(StoredSettings::HasKey("asFloat"));
+    // Writing another kind under a key replaces the old value.
+    StoredSettings::SetString("asInt", "now text");
+    EXPECT_EQ(StoredSettings::GetInt("asInt", 7), 7);
+    EXPECT_EQ(StoredSettings::GetString("asInt"), "now text");
+}
+
+TEST(StoredSettings, WritesReachTheFileOnlyOnSaveWhichLeavesNoTemporaryBehind) {
+    SettingsFolder folder;
+    const std::string path = folder.file();
+    WriteAll(path + ".tmp", "left over from a crash");
+    Engine e(WithFile(path));
+    StoredSettings::SetString("SelectedSpawnPreset", "Preset2");
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(e.settings().dirty());
+    StoredSettings::SetString("SavedRandomSeed", "abc");
+    ASSERT_TRUE(StoredSettings::Save());
+    EXPECT_FALSE(e.settings().dirty());
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    StoredSettings::SetInt("MusicEnabled", 0);
+    ASSERT_TRUE(StoredSettings::Save());
+    {
+        Engine reread(WithFile(path));
+        EXPECT_EQ(StoredSettings::GetString("SelectedSpawnPreset"), "Preset2");
+        EXPECT_EQ(StoredSettings::GetString("SavedRandomSeed"), "abc");
+        EXPECT_EQ(StoredSettings::GetInt("MusicEnabled", 1), 0);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.dir)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"settings.json"});
+}
+
+TEST(StoredSettings, UnparsableFileIsKeptAsideWithOneWarningAndDefaultsAreUsed) {
+    const std::string bad[] = {
+        "{\"text\": {\"SelectedSpawnPreset\": \"Pres",  // torn by another program
+        "",
+        "[1, 2, 3]",
+        "{\"int\": {\"MusicEnabled\": \"yes\"}}",
+        "{\"int\": {\"MusicEnabled\": 5000000000}}",
+        "{\"float\": {\"MouseSensitivity\": true}}",
+        "{\"text\": []}",
+    };
+    for (const std::string& content : bad) {
+        SCOPED_TRACE(content);
+        SettingsFolder folder;
+        const std::string path = folder.file();
+        WriteAll(path, content);
+        Engine e(WithFile(path));
+        EXPECT_EQ(CountLevel(e, Log::Level::Warning), 1u);
+        EXPECT_EQ(CountLevel(e, Log::Level::Error), 0u);
+        EXPECT_EQ(ReadAll(path + ".corrupt-1"), content);
+        EXPECT_FALSE(StoredSettings::HasKey("MusicEnabled"));
+        EXPECT_FALSE(StoredSettings::HasKey("SelectedSpawnPreset"));
+        StoredSettings::SetInt("MusicEnabled", 1);
+        ASSERT_TRUE(StoredSettings::Save());
+        EXPECT_EQ(ReadAll(path + ".corrupt-1"), content) << "the kept copy must survive the next save";
+    }
+}
+
+TEST(StoredSettings, KeptAsideCopiesTakeTheNextFreeNumber) {
+    SettingsFolder folder;
+    const std::string path = folder.file();
+    WriteAll(path + ".corrupt-1", "older bad file");
+    WriteAll(path, "newer bad file");
+    Engine e(WithFile(path));
+    EXPECT_EQ(ReadAll(path + ".corrupt-1"), "older bad file");
+    EXPECT_EQ(ReadAll(path + ".corrupt-2"), "newer bad file");
+    EXPECT_EQ(CountLevel(e, Log::Level::Warning), 1u);
+}
+
+TEST(StoredSettings, UnreadableFileIsKeptAside) {
+    SettingsFolder folder;
+    const std::string path = folder.file();
+    fs::create_directories(path);  // reading a folder fails even for root
+    Engine e(WithFile(path));
+    EXPECT_EQ(CountLevel(e, Log::Level::Warning), 1u);
+    EXPECT_TRUE(fs::is_directory(path + ".corrupt-1"));
+    StoredSettings::SetInt("k", 3);
+    ASSERT_TRUE(StoredSettings::Save());
+    EXPECT_TRUE(fs::is_regular_file(path));
+}
+
+TEST(StoredSettings, FailedSaveLogsOneErrorAndKeepsTheValuesInMemory) {
+    SettingsFolder folder;
+    WriteAll(folder.file("blocker"), "a file where a folder should be");
+    const std::string path = folder.file("blocker/settings.json");
+    Engine e(WithFile(path));
+    StoredSettings::SetFloat("MouseSensitivity", 42.5f);
+    EXPECT_FALSE(StoredSettings::Save());
+    EXPECT_EQ(CountLevel(e, Log::Level::Error), 1u);
+    EXPECT_EQ(StoredSettings::GetFloat("MouseSensitivity", 5), 42.5f);
+    EXPECT_TRUE(e.settings().dirty());
+    EXPECT_EQ(ReadAll(folder.file("blocker")), "a file where a folder should be");
+}
+
+TEST(StoredSettings, WithoutAFileSavingSucceedsAndWritesNothing) {
+    SettingsFolder folder;
+    const fs::path cwd = fs::current_path();
+    fs::current_path(folder.dir);
+    Engine e({.headless = true, .seed = 1, .settingsPath = "", .keepLogLines = true});
+    StoredSettings::SetInt("Crone_Is_Show", 2);
+    EXPECT_TRUE(StoredSettings::Save());
+    EXPECT_EQ(StoredSettings::GetInt("Crone_Is_Show", 1), 2);
+    EXPECT_TRUE(fs::is_empty(folder.dir));
+    fs::current_path(cwd);
+}
+
+TEST(StoredSettings, DefaultFileLivesUnderTheConfigurationFolder) {
+    struct SavedVariable {
+        const char* name;
+        std::optional<std::string> value;
+        explicit SavedVariable(const char* n) : name(n) {
+            if (const char* v = std::getenv(n)) value = v;
+        }
+        ~SavedVariable() {
+            if (value) ::setenv(name, value->c_str(), 1);
+            else ::unsetenv(name);
+        }
+    } xdg("XDG_CONFIG_HOME"), home("HOME");
+    ::setenv("HOME", "/home/someone", 1);
+    ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    EXPECT_EQ(StoredSettings::DefaultPath(), "/cfg/cronehouse/settings.json");
+    ::setenv("XDG_CONFIG_HOME", "relative", 1);  // ignored, as the XDG rules say
+    EXPECT_EQ(StoredSettings::DefaultPath(), "/home/someone/.config/cronehouse/settings.json");
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(StoredSettings::DefaultPath(), "/home/someone/.config/cronehouse/settings.json");
+}
+
+TEST(JsonRecord, VisibilityRecordIsWrittenCompactlyAndReadBack) {
+    const std::string text = platform::json::WriteBoolArray("visibleStates", {false, true, false});
+    EXPECT_EQ(text, "{\"visibleStates\":[false,true,false]}");
+    EXPECT_EQ(platform::json::ReadBoolArray(text, "visibleStates"), (std::vector<bool>{false, true, false}));
+}
+
+TEST(JsonRecord, ReadingGivesNothingForTextThatHoldsNoBoolArray) {
+    struct Case {
+        const char* text;
+        std::optional<std::vector<bool>> expected;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},
+        {"not json", std::nullopt},
+        {"{\"visibleStates\":[true,false,true]", std::nullopt},
+        {"[true,false,true]", std::nullopt},
+        {"{\"other\":[true]}", std::nullopt},
+        {"{\"visibleStates\":true}", std::nullopt},
+        {"{\"visibleStates\":[true,1,false]}", std::nullopt},
+        {"{\"visibleStates\":null}", std::nullopt},
+        // The length is the reader's business: it falls back unless there are 3.
+        {"{\"visibleStates\":[]}", std::vector<bool>{}},
+        {"{\"visibleStates\":[true,true]}", std::vector<bool>{true, true}},
+        {" {\"visibleStates\" : [ true , false , true ], \"extra\": 1} ", std::vector<bool>{true, false, true}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::json::ReadBoolArray(c.text, "visibleStates"), c.expected) << c.text;
+}
