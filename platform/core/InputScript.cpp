@@ -46,10 +46,11 @@ bool Split(std::string_view line, std::vector<std::string>& words, std::string& 
     return true;
 }
 
+// Values end up as floats, so one that only a double can hold is refused too.
 bool Number(const std::string& word, double& out) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    return ec == std::errc() && ptr == end && std::isfinite(static_cast<float>(out));
 }
 
 bool WholeNumber(const std::string& word, int& out) {
@@ -263,9 +264,9 @@ void InputScript::Run(const Entry& e, Engine& engine) {
         case Command::MouseDown: input.SetMouseButton(e.id, true); break;
         case Command::MouseUp: input.SetMouseButton(e.id, false); break;
         case Command::MousePos: input.SetMousePosition({v[0], v[1]}); break;
-        case Command::TouchDown: input.TouchDown(e.id, {v[1], v[2]}); break;
-        case Command::TouchMove: input.TouchMove(e.id, {v[1], v[2]}); break;
-        case Command::TouchUp: input.TouchUp(e.id, {v[1], v[2]}); break;
+        case Command::TouchDown: input.TouchDown(e.id, {v[0], v[1]}); break;
+        case Command::TouchMove: input.TouchMove(e.id, {v[0], v[1]}); break;
+        case Command::TouchUp: input.TouchUp(e.id, {v[0], v[1]}); break;
         case Command::Click:
             input.SetMousePosition({v[0], v[1]});
             input.SetMouseButton(0, true);

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/InputScript.h"
+#include "platform/core/Scene.h"
+
+using platform::Input;
+using platform::InputScript;
+using platform::Key;
+using platform::Scene;
+using platform::Touch;
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+
+InputScript ParseOk(const std::string& text) {
+    std::string error;
+    auto script = InputScript::Parse(text, "test.txt", error);
+    EXPECT_TRUE(script) << error;
+    return script ? std::move(*script) : InputScript{};
+}
+
+// A headless engine driven by a script: each frame applies what is due at its game time.
+struct ScriptRig {
+    platform::Engine engine{{.headless = true, .seed = 1, .settingsPath = "", .keepLogLines = true}};
+    InputScript script;
+
+    explicit ScriptRig(const std::string& text) : script(ParseOk(text)) {
+        engine.scenes().Register(0, "Fixture", [](Scene& s) {
+            s.CreateObject("Box");
+            auto& parent = s.CreateObject("Shelf");
+            parent.transform().SetPosition({10, 0, 0});
+            s.CreateObject("Book", &parent.transform());
+            s.CreateObject("Hidden").SetActive(false);
+            s.CreateObject("Player").SetTag("Player");
+        });
+        engine.scenes().Register(1, "Other", [](Scene& s) { s.CreateObject("Elsewhere"); });
+        engine.LoadSceneNow(0);
+    }
+    void Frame() {
+        engine.RunFrame(kDt, [&](Input&) { script.Apply(engine.time().gameTime(), engine); });
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    Input& input() { return engine.input(); }
+    platform::Transform& transformOf(const char* name) { return engine.scene().Find(name)->transform(); }
+};
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4);
+    EXPECT_NEAR(a.y, b.y, 1e-4);
+    EXPECT_NEAR(a.z, b.z, 1e-4);
+}
+
+}  // namespace
+
+TEST(InputScript, MalformedLinesAreReportedWithFileAndLineNumber) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"0 jump", "test.txt:1: unknown command 'jump'"},
+        {"# a comment\n\n   \n0.5 key down Foo", "test.txt:4: unknown key 'Foo'"},
+        {"0 tap E\r\n1 tap Foo\r\n", "test.txt:2: unknown key 'Foo'"},
+        {"soon key down E", "test.txt:1: bad time 'soon'"},
+        {"-1 quit", "test.txt:1: bad time '-1'"},
+        {"1", "test.txt:1: missing command"},
+        {"1 # only a comment after the time", "test.txt:1: missing command"},
+        {"1 axis Horizontal fast", "test.txt:1: bad number 'fast'"},
+        {"1 look 90 nan", "test.txt:1: bad number 'nan'"},
+        {"1 place Box 1 2 3e99", "test.txt:1: bad number '3e99'"},
+        {"1 axis Jump 1", "test.txt:1: unknown axis 'Jump'"},
+        {"1 mouse down 3", "test.txt:1: bad mouse button '3' (0, 1 or 2)"},
+        {"1 touch down -1 0 0", "test.txt:1: bad finger id '-1'"},
+        {"1 place \"Old Chair 1 2 3", "test.txt:1: unterminated quote"},
+        {"1 key sideways E", "test.txt:1: usage: key down|up NAME"},
+        {"1 tap", "test.txt:1: usage: tap NAME"},
+        {"1 place Box 1 2", "test.txt:1: usage: place OBJECT X Y Z [YAW]"},
+        {"1 quit now", "test.txt:1: usage: quit"},
+        {"1 click 5", "test.txt:1: usage: click X Y"},
+        {"1 load", "test.txt:1: usage: load SCENE"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.text, "test.txt", error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+    // A space inside an axis name needs quotes; the message says how.
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse("1 axis Mouse X 2", "test.txt", error));
+    EXPECT_NE(error.find("test.txt:1: usage: axis"), std::string::npos) << error;
+    EXPECT_NE(error.find("\"Mouse X\""), std::string::npos) << error;
+}
+
+TEST(InputScript, EveryCommandParsesAndAnEmptyScriptIsFinishedAtOnce) {
+    const char* text = R"(# every command once
+0    key down W
+0.1  key up W          # trailing comment
+0.2  tap Space
+0.3  axis "Mouse X" 2.5
+0.3  axis Horizontal -1
+0.4  axis Horizontal off
+0.5  mouse move 1 -1
+0.5  mouse down 1
+0.6  mouse up 1
+0.6  mouse pos 100 200
+0.7  touch down 0 10 20
+0.8  touch move 0 15 20
+0.9  touch up 0 15 20
+1    click 320 240
+1.1  place "Box" 1 2 3
+1.1  place Box 1 2 3 90
+1.2  look 45 -10
+1.3  load 1
+1.3  load GameScene
+2    quit
+)";
+    std::string error;
+    EXPECT_TRUE(InputScript::Parse(text, "all.txt", error)) << error;
+    EXPECT_TRUE(ParseOk("# nothing\n\n").finished());
+}
+
+TEST(InputScript, LoadingAMissingFileNamesIt) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Load("/nonexistent/input.txt", error));
+    EXPECT_EQ(error, "/nonexistent/input.txt: cannot open the input script");
+
+    const auto path = std::filesystem::temp_directory_path() / ("cronehouse-script-" + std::to_string(::getpid()));
+    std::ofstream(path) << "0 tap E\n0.5 tap Nope\n";
+    EXPECT_FALSE(InputScript::Load(path.string(), error));
+    EXPECT_EQ(error, path.string() + ":2: unknown key 'Nope'");
+    std::filesystem::remove(path);
+}
+
+TEST(InputScript, EventsApplyOnTheFirstFrameWhoseGameTimeHasReachedThem) {
+    // Frame n runs at t = n/60: 0 and 1/60 belong to frame 1, 0.02 to frame 2,
+    // 0.05 to frame 3 even though 3 float steps of 1/60 do not sum to exactly 0.05.
+    ScriptRig rig("0 key down W\n0.0166 key down A\n0.02 key down S\n0.05 tap E\n");
+    rig.Frame();
+    EXPECT_TRUE(rig.input().keyDown(Key::W));
+    EXPECT_TRUE(rig.input().keyDown(Key::A));
+    EXPECT_FALSE(rig.input().key(Key::S));
+    rig.Frame();
+    EXPECT_TRUE(rig.input().keyDown(Key::S));
+    EXPECT_FALSE(rig.input().key(Key::E));
+    rig.Frame();
+    EXPECT_TRUE(rig.input().keyDown(Key::E)) << "tap presses on its frame";
+    EXPECT_FALSE(rig.script.finished()) << "the release is still to come";
+    rig.Frame();
+    EXPECT_TRUE(rig.input().keyUp(Key::E)) << "and releases one frame later";
+    EXPECT_FALSE(rig.input().key(Key::E));
+    EXPECT_TRUE(rig.script.finished());
+    EXPECT_TRUE(rig.input().key(Key::W)) << "a key down holds until its key up";
+}
+
+TEST(InputScript, LinesAreSortedByTimeKeepingFileOrderForEqualTimes) {
+    ScriptRig rig("0.5 axis Horizontal -1\n0.1 axis Horizontal 1\n0.5 axis Horizontal 0.25\n");
+    rig.Frames(6);  // t = 0.1
+    EXPECT_EQ(rig.input().axis("Horizontal"), 1);
+    rig.Frames(30);  // past 0.5
+    EXPECT_EQ(rig.input().axis("Horizontal"), 0.25f);
+    EXPECT_TRUE(rig.script.finished());
+}
+
+TEST(InputScript, AxisHoldsUntilChangedWhileMouseMoveLastsOneFrame) {
+    ScriptRig rig("0 axis \"Mouse X\" 2\n0.1 axis \"Mouse X\" off\n0.2 mouse move 3 -1\n");
+    rig.Frames(5);
+    EXPECT_EQ(rig.input().axis("Mouse X"), 2);
+    rig.Frames(2);  // t = 0.117
+    EXPECT_EQ(rig.input().axis("Mouse X"), 0);
+    rig.Frames(5);  // t = 0.2
+    EXPECT_EQ(rig.input().axis("Mouse X"), 3);
+    EXPECT_EQ(rig.input().axis("Mouse Y"), -1);
+    rig.Frame();
+    EXPECT_EQ(rig.input().axis("Mouse X"), 0);
+}
+
+TEST(InputScript, PointerAndTouchCommandsDriveTheInput) {
+    ScriptRig rig(
+        "0 click 320 240\n"
+        "0.1 mouse down 1\n0.1 mouse pos 5 6\n0.2 mouse up 1\n"
+        "0.3 touch down 4 10 20\n0.4 touch move 4 30 20\n0.5 touch up 4 30 25\n");
+    rig.Frame();
+    EXPECT_TRUE(rig.input().mouseButtonDown(0));
+    EXPECT_EQ(rig.input().mouse(), Vector2(320, 240));
+    rig.Frame();
+    EXPECT_TRUE(rig.input().mouseButtonUp(0)) << "click releases one frame later";
+    rig.Frames(4);  // t = 0.1
+    EXPECT_TRUE(rig.input().mouseButtonDown(1));
+    EXPECT_EQ(rig.input().mouse(), Vector2(5, 6));
+    rig.Frames(6);  // t = 0.2
+    EXPECT_TRUE(rig.input().mouseButtonUp(1));
+    rig.Frames(6);  // t = 0.3
+    ASSERT_EQ(rig.input().activeTouches().size(), 1u);
+    EXPECT_EQ(rig.input().activeTouches()[0].fingerId, 4);
+    EXPECT_EQ(rig.input().activeTouches()[0].position, Vector2(10, 20));
+    EXPECT_EQ(rig.input().activeTouches()[0].phase, Touch::Phase::Began);
+    rig.Frames(6);  // t = 0.4
+    EXPECT_EQ(rig.input().activeTouches()[0].phase, Touch::Phase::Moved);
+    EXPECT_EQ(rig.input().activeTouches()[0].deltaPosition, Vector2(20, 0));
+    rig.Frames(6);  // t = 0.5
+    EXPECT_EQ(rig.input().activeTouches()[0].phase, Touch::Phase::Ended);
+    EXPECT_EQ(rig.input().activeTouches()[0].position, Vector2(30, 25));
+    rig.Frame();
+    EXPECT_TRUE(rig.input().activeTouches().empty());
+}
+
+TEST(InputScript, PlaceSetsWorldPositionAndYawAndWarnsAboutMissingObjects) {
+    ScriptRig rig(
+        "0 place Box 1 2 3 90\n"
+        "0 place Book 11 0 5\n"
+        "0 place Hidden 1 1 1\n"
+        "0 place Nobody 1 1 1\n"
+        "0 key down E\n");
+    rig.transformOf("Box").SetEulerAngles({20, 0, 0});
+    rig.Frame();
+    ExpectNear(rig.transformOf("Box").position(), {1, 2, 3});
+    EXPECT_NEAR(rig.transformOf("Box").eulerAngles().y, 90, 1e-3);
+    EXPECT_NEAR(rig.transformOf("Box").eulerAngles().x, 20, 1e-3) << "only the yaw changes";
+    ExpectNear(rig.transformOf("Book").position(), {11, 0, 5});
+    ExpectNear(rig.transformOf("Book").localPosition(), {1, 0, 5});
+    EXPECT_EQ(rig.engine.log().Count("place: no active object named 'Hidden'"), 1u) << "inactive objects are not found";
+    EXPECT_EQ(rig.engine.log().Count("place: no active object named 'Nobody'"), 1u);
+    EXPECT_TRUE(rig.input().keyDown(Key::E)) << "the script goes on after a warning";
+}
+
+TEST(InputScript, LookTurnsThePlayerAndHandsThePitchToListeners) {
+    ScriptRig rig("0 look 135 -20\n");
+    std::vector<std::pair<float, float>> heard;
+    int owner = 0;
+    InputScript::lookRequested().Subscribe(&owner, [&](float yaw, float pitch) { heard.emplace_back(yaw, pitch); });
+    rig.Frame();
+    InputScript::lookRequested().Unsubscribe(&owner);
+    EXPECT_NEAR(rig.transformOf("Player").eulerAngles().y, 135, 1e-3);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], std::make_pair(135.0f, -20.0f));
+}
+
+TEST(InputScript, LoadSwitchesScenesByIndexOrNameAndQuitAsksToStop) {
+    ScriptRig rig("0 load 1\n0.1 load Fixture\n0.2 load Nowhere\n0.3 quit\n");
+    rig.Frame();
+    EXPECT_EQ(rig.engine.scene().name(), "Other");
+    rig.Frames(6);
+    EXPECT_EQ(rig.engine.scene().name(), "Fixture");
+    EXPECT_FALSE(rig.engine.quitRequested());
+    rig.Frames(6);
+    EXPECT_EQ(rig.engine.log().Count("load: no scene 'Nowhere'"), 1u);
+    EXPECT_EQ(rig.engine.scene().name(), "Fixture");
+    rig.Frames(6);
+    EXPECT_TRUE(rig.engine.quitRequested());
+    EXPECT_TRUE(rig.script.finished());
+}
