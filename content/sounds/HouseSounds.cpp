@@ -1,0 +1,214 @@
+#include "content/sounds/HouseSounds.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/sounds/Biquad.h"
+#include "content/sounds/Envelope.h"
+#include "content/sounds/Noise.h"
+#include "content/sounds/NoiseLoop.h"
+#include "content/sounds/Signal.h"
+#include "content/sounds/SoundParts.h"
+
+namespace content {
+
+namespace {
+
+using P = SoundParts;
+
+// A shoe on old floor boards: a hollow knock with a low body under it.
+Signal WoodStep(int rate, std::uint32_t seed, float pitch) {
+    Signal s(rate, 0.28f);
+    P::Thump(s, 0, 95 * pitch, 0.5f, 0.12f, 0.7f);
+    P::NoiseHit(s, 0, seed, 360 * pitch, 1.6f, 0.08f, 0.9f);
+    P::NoiseHit(s, 0.004f, seed + 1, 900 * pitch, 2.5f, 0.03f, 0.35f);
+    P::Click(s, 0, seed + 2, 2500, 0.012f, 0.25f);
+    s.NormalizePeak(0.7f);
+    s.FadeEdges(0, 0.02f);
+    return s;
+}
+
+Signal BoardCreak(int rate, std::uint32_t seed, float length, float from, float to, float resonance) {
+    Signal s(rate, length);
+    P::Creak(s, 0, length, from, to, resonance, seed, 1);
+    P::Thump(s, 0, 70, 0.2f, 0.1f, 0.015f);
+    s.NormalizePeak(0.6f);
+    s.FadeEdges(0.005f, 0.03f);
+    return s;
+}
+
+// A small hand bell: the partials of a bell are not harmonic, and the low
+// hum outlasts the bright strike.
+Signal Bell(int rate) {
+    Signal s(rate, 2.6f);
+    const float f = 740;
+    P::Ring(s, 0,
+            {{f * 0.5f, 2.5f, 0.45f}, {f, 2.1f, 1}, {f * 1.183f, 1.7f, 0.6f}, {f * 1.506f, 1.4f, 0.5f},
+             {f * 2.0f, 1.1f, 0.45f}, {f * 2.514f, 0.9f, 0.3f}, {f * 2.662f, 0.8f, 0.25f}, {f * 3.011f, 0.6f, 0.2f},
+             {f * 4.166f, 0.4f, 0.12f}},
+            0.3f);
+    P::Click(s, 0, 11, 3000, 0.006f, 0.3f);
+    s.NormalizePeak(0.75f);
+    s.FadeEdges(0, 0.1f);
+    return s;
+}
+
+Signal PlateFall(int rate, std::uint32_t seed, float tune) {
+    Signal s(rate, 0.75f);
+    const float bounces[] = {0, 0.11f, 0.19f, 0.24f, 0.27f};
+    float gain = 1;
+    for (float b : bounces) {
+        P::Ring(s, b,
+                {{2100 * tune, 0.3f, 1}, {3350 * tune, 0.22f, 0.7f}, {4720 * tune, 0.16f, 0.5f},
+                 {6150 * tune, 0.1f, 0.3f}},
+                0.25f * gain);
+        P::NoiseHit(s, b, seed++, 3000, 1.2f, 0.025f, 0.5f * gain);
+        P::Thump(s, b, 160, 0.3f, 0.05f, 0.2f * gain);
+        gain *= 0.55f;
+    }
+    s.NormalizePeak(0.8f);
+    s.FadeEdges(0, 0.05f);
+    return s;
+}
+
+Signal BottleFall(int rate, std::uint32_t seed, float tune) {
+    Signal s(rate, 0.85f);
+    const float bounces[] = {0, 0.15f, 0.26f, 0.33f, 0.37f};
+    float gain = 1;
+    for (float b : bounces) {
+        P::Ring(s, b, {{1250 * tune, 0.45f, 1}, {2980 * tune, 0.3f, 0.6f}, {5100 * tune, 0.2f, 0.35f}}, 0.25f * gain);
+        // The hollow body of the bottle.
+        P::Thump(s, b, 420 * tune, 0.1f, 0.15f, 0.3f * gain);
+        P::Click(s, b, seed++, 4000, 0.008f, 0.3f * gain);
+        gain *= 0.6f;
+    }
+    s.NormalizePeak(0.8f);
+    s.FadeEdges(0, 0.05f);
+    return s;
+}
+
+Signal DoorOpen(int rate) {
+    Signal s(rate, 1.3f);
+    P::Click(s, 0, 21, 2000, 0.02f, 0.6f);
+    P::Ring(s, 0, {{2900, 0.06f, 1}, {4300, 0.04f, 0.5f}}, 0.2f);
+    P::Creak(s, 0.1f, 1.15f, 45, 110, 900, 22, 0.8f);
+    s.NormalizePeak(0.7f);
+    s.FadeEdges(0, 0.05f);
+    return s;
+}
+
+Signal DoorClose(int rate) {
+    Signal s(rate, 0.75f);
+    P::Whoosh(s, 0, 0.18f, 200, 700, 31, 0.15f);
+    P::Thump(s, 0.15f, 65, 0.4f, 0.3f, 1);
+    P::NoiseHit(s, 0.15f, 32, 250, 0.8f, 0.2f, 0.7f);
+    P::Click(s, 0.17f, 33, 2200, 0.02f, 0.35f);
+    P::Ring(s, 0.17f, {{2600, 0.05f, 1}}, 0.15f);
+    s.NormalizePeak(0.85f);
+    s.FadeEdges(0, 0.05f);
+    return s;
+}
+
+// Someone tries a locked handle: the latch knocks in its keep a few times.
+Signal DoorLocked(int rate) {
+    Signal s(rate, 0.6f);
+    const float knocks[] = {0, 0.09f, 0.16f, 0.27f, 0.34f};
+    std::uint32_t seed = 41;
+    for (float k : knocks) {
+        P::NoiseHit(s, k, seed++, 1800, 3, 0.04f, 0.5f);
+        P::Ring(s, k, {{2600, 0.06f, 1}, {3900, 0.04f, 0.4f}}, 0.2f);
+        P::Thump(s, k, 150, 0.3f, 0.05f, 0.4f);
+    }
+    s.NormalizePeak(0.75f);
+    s.FadeEdges(0, 0.03f);
+    return s;
+}
+
+Signal TrapSnap(int rate) {
+    Signal s(rate, 0.6f);
+    P::Click(s, 0, 51, 1500, 0.03f, 1);
+    P::Ring(s, 0, {{1180, 0.35f, 1}, {2730, 0.25f, 0.8f}, {4090, 0.18f, 0.6f}, {5560, 0.12f, 0.4f}}, 0.3f);
+    P::Thump(s, 0, 110, 0.5f, 0.1f, 0.6f);
+    s.NormalizePeak(0.9f);
+    s.FadeEdges(0, 0.05f);
+    return s;
+}
+
+Signal TrapRelease(int rate) {
+    Signal s(rate, 0.9f);
+    P::Creak(s, 0, 0.5f, 180, 90, 1600, 61, 0.5f);
+    P::Ring(s, 0.45f, {{900, 0.3f, 1}, {2200, 0.2f, 0.6f}}, 0.35f);
+    P::Click(s, 0.45f, 62, 1800, 0.02f, 0.5f);
+    P::Thump(s, 0.46f, 120, 0.3f, 0.08f, 0.4f);
+    s.NormalizePeak(0.75f);
+    s.FadeEdges(0, 0.05f);
+    return s;
+}
+
+Signal Clothes(int rate, float length, float from, float to, std::uint32_t seed) {
+    Signal s(rate, length);
+    P::Rustle(s, 0, length, from, to, seed, 1);
+    s.NormalizePeak(0.5f);
+    s.FadeEdges(0.01f, 0.03f);
+    return s;
+}
+
+// A body hitting the floor from a height, the boards answering.
+Signal FallThud(int rate) {
+    Signal s(rate, 0.8f);
+    P::Thump(s, 0, 42, 1.0f, 0.4f, 1);
+    P::NoiseHit(s, 0, 71, 180, 0.7f, 0.25f, 0.8f);
+    P::NoiseHit(s, 0.002f, 72, 400, 1.5f, 0.08f, 0.4f);
+    P::Creak(s, 0.12f, 0.5f, 30, 22, 500, 73, 0.08f);
+    s.NormalizePeak(0.9f);
+    s.FadeEdges(0, 0.05f);
+    return s;
+}
+
+// Wind past the ears while falling; loops.
+Signal AirRush(int rate) {
+    const float period = 3;
+    NoiseLoop noise(81, rate, period);
+    Biquad band = Biquad::BandPass(rate, 700, 0.7f);
+    Biquad low = Biquad::LowPass(rate, 300);
+    Signal s = Signal::Loop(rate, period, [&](float t) {
+        float sweep = std::sin(6.28318530718f * t / period);
+        band.SetBandPass(700 + 350 * sweep, 0.7f);
+        float n = noise.At(t);
+        return band.Process(n) * (0.8f + 0.2f * sweep) + low.Process(n) * 0.4f;
+    });
+    s.NormalizePeak(0.6f);
+    return s;
+}
+
+}  // namespace
+
+void AddHouseSounds(std::vector<platform::AudioClip>& out, int rate) {
+    const float stepPitch[] = {1.0f, 0.9f, 1.1f, 0.95f};
+    for (int i = 0; i < 4; ++i)
+        out.push_back(WoodStep(rate, 100 + i * 10, stepPitch[i]).ToClip("footstep_wood_" + std::to_string(i + 1)));
+    struct CreakShape {
+        float length, from, to, resonance;
+    };
+    const CreakShape creaks[] = {{0.7f, 60, 35, 650}, {0.9f, 40, 70, 520}, {0.6f, 90, 55, 800}, {1.0f, 35, 50, 450}};
+    for (int i = 0; i < 4; ++i) {
+        const CreakShape& c = creaks[i];
+        out.push_back(BoardCreak(rate, 200 + i, c.length, c.from, c.to, c.resonance).ToClip("creak_" + std::to_string(i + 1)));
+    }
+    out.push_back(Bell(rate).ToClip("bell"));
+    out.push_back(PlateFall(rate, 300, 1.0f).ToClip("plate_fall_1"));
+    out.push_back(PlateFall(rate, 310, 0.88f).ToClip("plate_fall_2"));
+    out.push_back(BottleFall(rate, 320, 1.0f).ToClip("bottle_fall_1"));
+    out.push_back(BottleFall(rate, 330, 1.12f).ToClip("bottle_fall_2"));
+    out.push_back(DoorOpen(rate).ToClip("door_open"));
+    out.push_back(DoorClose(rate).ToClip("door_close"));
+    out.push_back(DoorLocked(rate).ToClip("door_locked"));
+    out.push_back(TrapSnap(rate).ToClip("trap_snap"));
+    out.push_back(TrapRelease(rate).ToClip("trap_release"));
+    out.push_back(Clothes(rate, 0.4f, 2600, 1400, 401).ToClip("crouch"));
+    out.push_back(Clothes(rate, 0.5f, 1500, 2800, 402).ToClip("stand"));
+    out.push_back(FallThud(rate).ToClip("fall_thud"));
+    out.push_back(AirRush(rate).ToClip("air_rush"));
+}
+
+}  // namespace content

@@ -1,0 +1,136 @@
+#include "content/sounds/HunterSounds.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/sounds/Biquad.h"
+#include "content/sounds/Noise.h"
+#include "content/sounds/Oscillator.h"
+#include "content/sounds/Signal.h"
+#include "content/sounds/SoundParts.h"
+
+namespace content {
+
+namespace {
+
+using P = SoundParts;
+constexpr float kTwoPi = 6.28318530718f;
+
+struct Vowel {
+    float f1, f2, f3;
+};
+constexpr Vowel kVowels[] = {{730, 1090, 2440}, {570, 840, 2410}, {300, 870, 2240}, {530, 1840, 2480}, {270, 2290, 3010}};
+
+// A voice: a buzzing glottal source through three formant filters that glide
+// between vowels. `pitch(t)` is the fundamental, `vowel(t)` a position in
+// kVowels, `level(t)` the loudness, `breath` the share of noise.
+template <class Pitch, class VowelAt, class Level>
+void Voice(Signal& s, std::uint32_t seed, float length, float breath, Pitch pitch, VowelAt vowel, Level level) {
+    Oscillator glottis(Oscillator::Shape::Saw, s.rate());
+    Noise noise(seed);
+    int r = s.rate();
+    Biquad f1 = Biquad::BandPass(r, 500, 6), f2 = Biquad::BandPass(r, 1500, 8), f3 = Biquad::BandPass(r, 2500, 10);
+    Biquad soften = Biquad::LowPass(r, 3500);
+    s.Layer(0, length, [&](float t) {
+        float v = vowel(t);
+        int a = static_cast<int>(v) % 5, b = (a + 1) % 5;
+        float k = v - std::floor(v);
+        f1.SetBandPass(kVowels[a].f1 + (kVowels[b].f1 - kVowels[a].f1) * k, 6);
+        f2.SetBandPass(kVowels[a].f2 + (kVowels[b].f2 - kVowels[a].f2) * k, 8);
+        f3.SetBandPass(kVowels[a].f3 + (kVowels[b].f3 - kVowels[a].f3) * k, 10);
+        float source = glottis.Next(pitch(t)) * (1 - breath) + noise.White() * breath;
+        float out = f1.Process(source) * 1.0f + f2.Process(source) * 0.6f + f3.Process(source) * 0.3f;
+        return soften.Process(out) * level(t);
+    });
+}
+
+Signal HunterStep(int rate, std::uint32_t seed, float pitch) {
+    Signal s(rate, 0.45f);
+    P::Thump(s, 0, 70 * pitch, 0.6f, 0.22f, 1);
+    P::NoiseHit(s, 0, seed, 230 * pitch, 1.3f, 0.12f, 0.8f);
+    // The heel drags a little after the heavy step.
+    P::Rustle(s, 0.05f, 0.18f, 1400, 900, seed + 1, 0.25f);
+    s.NormalizePeak(0.8f);
+    s.FadeEdges(0, 0.03f);
+    return s;
+}
+
+// Low muttering of an old woman: a few syllables, half voiced, half breath.
+Signal Murmur(int rate, std::uint32_t seed, float length, float f0, int syllables) {
+    Signal s(rate, length);
+    Noise pick(seed);
+    float vowels[8];
+    for (float& v : vowels) v = pick.Range(0, 4.99f);
+    float wobble = pick.Range(0, kTwoPi);
+    Voice(
+        s, seed + 1, length, 0.25f,
+        [&](float t) { return f0 * (1 + 0.04f * std::sin(kTwoPi * 5.2f * t + wobble) - 0.12f * t / length); },
+        [&](float t) {
+            float x = t / length * syllables;
+            int i = static_cast<int>(x) % 8;
+            return vowels[i] + (vowels[(i + 1) % 8] - vowels[i]) * (x - std::floor(x)) * 0.3f;
+        },
+        [&](float t) {
+            float x = t / length * syllables;
+            float syllable = std::pow(std::sin(3.14159265f * (x - std::floor(x))), 0.8f);
+            float phrase = std::sin(3.14159265f * t / length);
+            return syllable * std::sqrt(std::max(0.0f, phrase));
+        });
+    s.NormalizePeak(0.6f);
+    s.FadeEdges(0.02f, 0.05f);
+    return s;
+}
+
+// The scream when she sees the player: a rising, wavering, hoarse "ee-ah".
+Signal Shriek(int rate) {
+    const float length = 1.3f;
+    Signal s(rate, length);
+    Voice(
+        s, 501, length, 0.3f,
+        [](float t) {
+            float rise = 520 + 360 * std::min(1.0f, t / 0.25f);
+            float fall = t > 1.0f ? 1 - 0.35f * (t - 1.0f) / 0.3f : 1;
+            return rise * fall * (1 + 0.04f * std::sin(kTwoPi * 7 * t));
+        },
+        [](float t) { return t < 0.3f ? 4.0f + t / 0.3f * 0.99f : 0.0f; },
+        [length](float t) { return std::min(1.0f, t / 0.04f) * std::min(1.0f, (length - t) / 0.25f); });
+    for (float& x : s.samples()) x = std::tanh(x * 8);
+    s.NormalizePeak(0.85f);
+    s.FadeEdges(0.005f, 0.05f);
+    return s;
+}
+
+Signal Swing(int rate, std::uint32_t seed, float length, float high) {
+    Signal s(rate, length);
+    P::Whoosh(s, 0, length, 300, high, seed, 1);
+    s.NormalizePeak(0.7f);
+    s.FadeEdges(0.005f, 0.01f);
+    return s;
+}
+
+Signal Hit(int rate) {
+    Signal s(rate, 0.45f);
+    P::Thump(s, 0, 52, 0.8f, 0.2f, 1);
+    P::NoiseHit(s, 0, 601, 800, 1, 0.07f, 0.9f);
+    P::Click(s, 0.003f, 602, 3000, 0.03f, 0.4f);
+    s.NormalizePeak(0.9f);
+    s.FadeEdges(0, 0.03f);
+    return s;
+}
+
+}  // namespace
+
+void AddHunterSounds(std::vector<platform::AudioClip>& out, int rate) {
+    const float pitch[] = {1.0f, 0.92f, 1.07f};
+    for (int i = 0; i < 3; ++i)
+        out.push_back(HunterStep(rate, 700 + i * 10, pitch[i]).ToClip("hunter_step_" + std::to_string(i + 1)));
+    out.push_back(Murmur(rate, 801, 1.8f, 175, 5).ToClip("hunter_murmur_1"));
+    out.push_back(Murmur(rate, 802, 1.5f, 160, 4).ToClip("hunter_murmur_2"));
+    out.push_back(Murmur(rate, 803, 2.2f, 185, 6).ToClip("hunter_murmur_3"));
+    out.push_back(Shriek(rate).ToClip("detect_shriek"));
+    out.push_back(Swing(rate, 901, 0.35f, 2600).ToClip("attack_swing_1"));
+    out.push_back(Swing(rate, 902, 0.45f, 2000).ToClip("attack_swing_2"));
+    out.push_back(Hit(rate).ToClip("attack_hit"));
+}
+
+}  // namespace content

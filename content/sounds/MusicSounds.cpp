@@ -1,0 +1,112 @@
+#include "content/sounds/MusicSounds.h"
+
+#include <cmath>
+
+#include "content/sounds/Biquad.h"
+#include "content/sounds/NoiseLoop.h"
+#include "content/sounds/Signal.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+
+// Time since the last event of a pattern repeating every `period`, the
+// events at `offsets` within it; large when none has happened yet.
+float SinceLast(float t, float period, const float* offsets, int count, int* which = nullptr) {
+    float local = std::fmod(t, period);
+    float best = 1e9f;
+    for (int i = 0; i < count; ++i) {
+        float d = local - offsets[i];
+        if (d < 0) d += period;  // the same event, one period earlier
+        if (d < best) {
+            best = d;
+            if (which) *which = i;
+        }
+    }
+    return best;
+}
+
+// A plucked low string: harmonics that die away faster the higher they are.
+float Pluck(float f, float t) {
+    float v = 0;
+    for (int k = 1; k <= 6; ++k) v += std::sin(kTwoPi * k * f * t) * std::exp(-t * (8 + 5.0f * k)) / k;
+    return v;
+}
+
+// 150 beats a minute, four bars of four; every frequency is a whole number of
+// cycles per loop (multiples of 1/6.4 Hz), so the drone and tremolo repeat too.
+Signal ChaseTheme(int rate) {
+    const float beat = 0.4f, bar = 4 * beat, period = 4 * bar;
+    Biquad droneFilter = Biquad::LowPass(rate, 220, 1.2f);
+    NoiseLoop hiss(1001, rate, period);
+    Biquad tickFilter = Biquad::HighPass(rate, 6000);
+    float eighths[8];
+    for (int i = 0; i < 8; ++i) eighths[i] = i * beat / 2;
+    // E, E, F, E ... the semitone rub that carries the dread.
+    const float notes[8] = {82.5f, 82.5f, 87.5f, 82.5f, 82.5f, 82.5f, 87.5f, 93.75f};
+    const float kicks[2] = {0, 2 * beat};
+    const float ticks[4] = {beat / 2, 1.5f * beat, 2.5f * beat, 3.5f * beat};
+    Signal s = Signal::Loop(rate, period, [&](float t) {
+        float swell = 0.75f + 0.25f * std::cos(kTwoPi * t / period);
+        float drone = std::fmod(41.25f * t, 1.0f) * 2 - 1 + std::fmod(41.40625f * t, 1.0f) * 2 - 1;
+        float v = droneFilter.Process(drone) * 0.35f * swell;
+        int which = 0;
+        float sinceNote = SinceLast(t, bar, eighths, 8, &which);
+        float accent = which % 2 == 0 ? 1.0f : 0.6f;
+        if (sinceNote < 0.19f) v += Pluck(notes[which], sinceNote) * 0.5f * accent * std::min(1.0f, (0.19f - sinceNote) / 0.01f);
+        float sinceKick = SinceLast(t, bar, kicks, 2);
+        for (float lub : {0.0f, 0.16f}) {
+            float d = sinceKick - lub;
+            if (d >= 0 && d < 0.3f) v += std::sin(kTwoPi * (50 * d + 40 * (1 - std::exp(-d * 25)) / 25)) * std::exp(-d * 14) * (lub == 0 ? 0.9f : 0.6f);
+        }
+        float sinceTick = SinceLast(t, beat * 4, ticks, 4);
+        v += tickFilter.Process(hiss.At(t)) * std::exp(-sinceTick * 90) * 0.25f;
+        // High strings a semitone apart, trembling at 12.5 Hz.
+        float tremolo = 0.6f + 0.4f * std::sin(kTwoPi * 12.5f * t);
+        float strings = std::sin(kTwoPi * 880 * t) + std::sin(kTwoPi * 932.5f * t) + 0.3f * std::sin(kTwoPi * 1760 * t);
+        v += strings * tremolo * 0.05f * (1.2f - swell);
+        return v;
+    });
+    s.NormalizePeak(0.8f);
+    return s;
+}
+
+// Room tone of an old house: a low rumble, wind at the windows and now and
+// then a board settling far away.
+Signal HouseAmbience(int rate) {
+    const float period = 12;
+    NoiseLoop rumbleNoise(1101, rate, period);
+    NoiseLoop windNoise(1102, rate, period);
+    Biquad rumble = Biquad::LowPass(rate, 120);
+    Biquad rumble2 = Biquad::LowPass(rate, 120);
+    Biquad wind = Biquad::BandPass(rate, 500, 0.8f);
+    Biquad creakBody = Biquad::BandPass(rate, 480, 8);
+    const float creaks[2] = {2.5f, 8.1f};
+    Signal s = Signal::Loop(rate, period, [&](float t) {
+        float v = rumble2.Process(rumble.Process(rumbleNoise.At(t))) * 3.0f;
+        float gust = 0.5f + 0.3f * std::sin(kTwoPi * t / period) + 0.2f * std::sin(kTwoPi * 3 * t / period);
+        wind.SetBandPass(450 + 250 * gust, 0.8f);
+        v += wind.Process(windNoise.At(t)) * gust * 0.25f;
+        float since = SinceLast(t, period, creaks, 2);
+        if (since < 0.6f) {
+            float pulses = std::fmod(since * (45 - 20 * since), 1.0f) < 0.1f ? 1.0f : 0.0f;
+            v += creakBody.Process(pulses) * std::sin(3.14159265f * since / 0.6f) * 0.5f;
+        } else {
+            creakBody.Process(0);
+        }
+        return v;
+    });
+    s.NormalizePeak(0.4f);
+    return s;
+}
+
+}  // namespace
+
+void AddMusicSounds(std::vector<platform::AudioClip>& out, int rate) {
+    out.push_back(ChaseTheme(rate).ToClip("chase_theme"));
+    out.push_back(HouseAmbience(rate).ToClip("house_ambience"));
+}
+
+}  // namespace content

@@ -1,0 +1,62 @@
+#include "content/sounds/Signal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace content {
+
+Signal::Signal(int sampleRate, float seconds)
+    : rate_(sampleRate), samples_(static_cast<std::size_t>(std::max(0.0f, seconds) * sampleRate), 0.0f) {}
+
+void Signal::Layer(float start, float length, const std::function<float(float)>& render, bool wrap) {
+    int first = static_cast<int>(std::lround(start * rate_));
+    int count = static_cast<int>(std::lround(length * rate_));
+    int n = size();
+    if (n == 0) return;
+    for (int i = 0; i < count; ++i) {
+        int at = first + i;
+        if (wrap)
+            at = ((at % n) + n) % n;
+        else if (at < 0 || at >= n)
+            continue;
+        samples_[static_cast<std::size_t>(at)] += render(static_cast<float>(i) / rate_);
+    }
+}
+
+void Signal::Add(const Signal& other, float start, float gain) {
+    int first = static_cast<int>(std::lround(start * rate_));
+    for (int i = 0; i < other.size(); ++i) {
+        int at = first + i;
+        if (at >= 0 && at < size()) samples_[static_cast<std::size_t>(at)] += other.samples_[static_cast<std::size_t>(i)] * gain;
+    }
+}
+
+void Signal::Gain(float gain) {
+    for (float& s : samples_) s *= gain;
+}
+
+void Signal::NormalizePeak(float peak) {
+    float high = 0;
+    for (float s : samples_) high = std::max(high, std::abs(s));
+    if (high > 0) Gain(peak / high);
+}
+
+void Signal::FadeEdges(float in, float out) {
+    int n = size();
+    int fi = std::min(n, static_cast<int>(in * rate_));
+    int fo = std::min(n, static_cast<int>(out * rate_));
+    for (int i = 0; i < fi; ++i) samples_[static_cast<std::size_t>(i)] *= static_cast<float>(i) / fi;
+    for (int i = 0; i < fo; ++i) samples_[static_cast<std::size_t>(n - 1 - i)] *= static_cast<float>(i) / fo;
+}
+
+Signal Signal::Loop(int sampleRate, float period, const std::function<float(float)>& render) {
+    Signal loop(sampleRate, period);
+    int n = loop.size();
+    for (int i = 0; i < n; ++i) render(static_cast<float>(i) / sampleRate);
+    for (int i = 0; i < n; ++i) loop.samples_[static_cast<std::size_t>(i)] = render(static_cast<float>(n + i) / sampleRate);
+    return loop;
+}
+
+platform::AudioClip Signal::ToClip(std::string name) const { return platform::AudioClip(std::move(name), rate_, samples_); }
+
+}  // namespace content
