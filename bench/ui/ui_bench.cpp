@@ -1,0 +1,79 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Draw2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+using namespace platform;
+
+namespace {
+
+// 50 buttons with a label each, in a grid on a canvas scaled from a reference resolution.
+void BuildMenu(Scene& s) {
+    auto& canvas = s.CreateObject("Canvas");
+    auto& c = canvas.AddComponent<Canvas>();
+    c.referenceResolution = {1280, 720};
+    const char* labels[] = {"继续游戏", "Settings", "退出到主菜单", "Music 音乐", "灵敏度 50"};
+    for (int i = 0; i < 50; ++i) {
+        auto& o = s.CreateObject("Button " + std::to_string(i), &canvas.transform());
+        auto& r = o.AddComponent<RectTransform>();
+        r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+        r.anchoredPosition = {20.0f + static_cast<float>(i % 5) * 250, 20.0f + static_cast<float>(i / 5) * 68};
+        r.sizeDelta = {230, 56};
+        o.AddComponent<Image>().color = {0.2f, 0.2f, 0.2f, 0.9f};
+        o.AddComponent<Button>();
+        auto& label = s.CreateObject("Label", &o.transform());
+        label.AddComponent<RectTransform>().SetStretch(8, 4, 8, 4);
+        auto& t = label.AddComponent<Text>();
+        t.text = labels[i % 5];
+        t.fontSize = 22;
+        t.alignment = TextAnchor::MiddleCenter;
+    }
+}
+
+struct Menu {
+    Engine engine{{.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = false}};
+    Menu() {
+        engine.scenes().Register(0, "Menu", BuildMenu);
+        engine.LoadSceneNow(0);
+        engine.RunFrame(1.0f / 60);  // glyphs reach the atlas once
+        Draw2D::ClearFrame();
+    }
+};
+
+// Layout, tints, text placement and quad submission of one frame.
+void BM_LayoutAndDraw50WidgetsWithText(benchmark::State& state) {
+    Menu menu;
+    UiSystem& ui = UiSystem::Current();
+    for (auto _ : state) {
+        ui.Render();
+        benchmark::DoNotOptimize(Draw2D::frameQuads().data());
+        Draw2D::ClearFrame();
+    }
+}
+BENCHMARK(BM_LayoutAndDraw50WidgetsWithText)->Unit(benchmark::kMicrosecond);
+
+// A whole headless frame of the menu with the mouse moving over it: pointer events, hover and drawing.
+void BM_MenuFrameWithPointer(benchmark::State& state) {
+    Menu menu;
+    float x = 0;
+    for (auto _ : state) {
+        x = x > 1200 ? 0 : x + 7;
+        menu.engine.RunFrame(1.0f / 60, [&](Input& in) { in.SetMousePosition({x, 300}); });
+        Draw2D::ClearFrame();
+    }
+}
+BENCHMARK(BM_MenuFrameWithPointer)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
