@@ -1,5 +1,7 @@
 #include "platform/render/Draw2D.h"
 
+#include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/TextureRegistry.h"
 
 namespace platform {
@@ -22,6 +24,8 @@ void Draw2D::UpdateTexture(TextureId id, int x, int y, int width, int height, co
 void Draw2D::DestroyTexture(TextureId id) { TextureRegistry::Instance().Destroy(id); }
 
 void Draw2D::Quad(Vector2 min, Vector2 max, Color color, TextureId texture, Vector2 uvMin, Vector2 uvMax) {
+    // The render system clears the list each frame, so it must exist once anything is drawn.
+    if (quads().empty() && Engine::HasCurrent()) Engine::Current().System<RenderSystem>();
     quads().push_back({min, max, color, texture, uvMin, uvMax});
 }
 

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <stb_image.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "GlTestScene.h"
+#include "content/meshes/Meshes.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Draw2D.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/PostProcessVolume.h"
+#include "platform/render/RenderTexture.h"
+
+using namespace platform;
+
+namespace {
+
+Camera& AddCamera(Scene& s, Vector3 position, Vector3 euler, Color clear = Color::black()) {
+    auto& o = s.CreateObject("Camera");
+    o.SetTag("MainCamera");
+    o.transform().SetPosition(position);
+    o.transform().SetEulerAngles(euler);
+    auto& c = o.AddComponent<Camera>();
+    c.backgroundColor = clear;
+    return c;
+}
+
+MeshRenderer& AddBox(Scene& s, Vector3 position, Color colour, Vector3 scale = {1, 1, 1}) {
+    auto& o = s.CreateObject("Box");
+    o.transform().SetPosition(position);
+    o.transform().SetLocalScale(scale);
+    return o.AddComponent<MeshRenderer>(content::Meshes::Box(), Material{.color = colour});
+}
+
+bool Reddish(GlTestScene::Pixel p) { return p.r > 180 && p.g < 60 && p.b < 60; }
+
+}  // namespace
+
+TEST(GlRender, ARedBoxBeforeTheCameraMakesTheCentreRedAndATurnedCameraDoesNot) {
+    GlTestScene scene;
+    Camera* camera = nullptr;
+    OPEN_OR_SKIP(scene, [&](Scene& s) {
+        camera = &AddCamera(s, {0, 0, 0}, {0, 0, 0});
+        AddBox(s, {0, 0, 3}, Color::red());
+    });
+    scene.Frame();
+    EXPECT_TRUE(Reddish(scene.Centre()));
+    camera->transform().SetEulerAngles({0, 180, 0});
+    scene.Frame();
+    const auto p = scene.Centre();
+    EXPECT_LT(p.r, 20);
+}
+
+TEST(GlRender, LeftAndUpOnScreenAreLeftAndUpInTheWorld) {
+    GlTestScene scene;
+    OPEN_OR_SKIP(scene, [&](Scene& s) {
+        AddCamera(s, {0, 0, 0}, {0, 0, 0});
+        AddBox(s, {-1.2f, 0, 4}, Color::red(), {0.5f, 0.5f, 0.5f});
+        AddBox(s, {0, 1.0f, 4}, Color{0, 0, 1, 1}, {0.5f, 0.5f, 0.5f});
+    });
+    scene.Frame();
+    const Vector3 left = Camera::main()->WorldToScreenPoint({-1.2f, 0, 4});
+    const Vector3 up = Camera::main()->WorldToScreenPoint({0, 1.0f, 4});
+    ASSERT_LT(left.x, 80);
+    ASSERT_GT(up.y, 60);
+    EXPECT_TRUE(Reddish(scene.At(static_cast<int>(left.x), static_cast<int>(left.y))));
+    EXPECT_GT(scene.At(static_cast<int>(up.x), static_cast<int>(up.y)).b, 180);
+}
+
+TEST(GlRender, AHalfOpaqueBlackScreenImageHalvesTheBrightness) {
+    GlTestScene scene;
+    OPEN_OR_SKIP(scene, [&](Scene& s) { AddCamera(s, {0, 0, 0}, {0, 0, 0}, {0.8f, 0.8f, 0.8f, 1}); });
+    scene.Frame();
+    const auto before = scene.Centre();
+    Draw2D::Quad({0, 0}, {160, 120}, {0, 0, 0, 0.5f});
+    scene.Frame();
+    const auto after = scene.Centre();
+    EXPECT_NEAR(after.g, before.g / 2.0, 2.0);
+    scene.Frame();
+    EXPECT_EQ(scene.Centre().g, before.g) << "quads last one frame";
+}
+
+TEST(GlRender, AVignetteDarkensTheCornersAndNotTheCentre) {
+    GlTestScene scene;
+    PostProcessVolume* volume = nullptr;
+    OPEN_OR_SKIP(scene, [&](Scene& s) {
+        AddCamera(s, {0, 0, 0}, {0, 0, 0}, Color::white());
+        volume = &s.CreateObject("Volume").AddComponent<PostProcessVolume>();
+    });
+    scene.Frame();
+    const auto plainCorner = scene.At(1, 1);
+    const auto plainCentre = scene.Centre();
+    volume->vignette.intensity = 0.8f;
+    scene.Frame();
+    EXPECT_LT(scene.At(1, 1).g, plainCorner.g * 0.6);
+    EXPECT_LT(scene.At(158, 118).g, plainCorner.g * 0.6);
+    EXPECT_NEAR(scene.Centre().g, plainCentre.g, 2);
+    volume->vignette.active = false;
+    scene.Frame();
+    EXPECT_EQ(scene.At(1, 1).g, plainCorner.g) << "an inactive effect draws nothing";
+}
+
+TEST(GlRender, ChromaticAberrationSplitsColoursAtTheEdgesOnly) {
+    GlTestScene scene;
+    PostProcessVolume* volume = nullptr;
+    OPEN_OR_SKIP(scene, [&](Scene& s) {
+        AddCamera(s, {0, 0, 0}, {0, 0, 0});
+        // A white box whose right edge sits near the screen's right border.
+        const float z = 4;
+        AddBox(s, {1.6f, 0, z}, Color::white(), {2.0f, 6.0f, 0.1f});
+        volume = &s.CreateObject("Volume").AddComponent<PostProcessVolume>();
+    });
+    scene.Frame();
+    int plainColoured = 0;
+    for (int x = 0; x < 160; ++x) {
+        const auto p = scene.At(x, 60);
+        plainColoured += std::abs(p.r - p.b) > 40;
+    }
+    EXPECT_EQ(plainColoured, 0);
+    volume->chromaticAberration.intensity = 1;
+    scene.Frame();
+    int fringed = 0;
+    for (int x = 0; x < 160; ++x) {
+        const auto p = scene.At(x, 60);
+        fringed += std::abs(p.r - p.b) > 40;
+    }
+    EXPECT_GT(fringed, 0);
+    const auto centre = scene.Centre();
+    EXPECT_EQ(centre.r, centre.b);
+}
+
+TEST(GlRender, ACameraDrawsIntoARenderTextureThatAScreenImageShowsUpright) {
+    RenderTexture target(256, 256);
+    GlTestScene scene;
+    OPEN_OR_SKIP(scene, [&](Scene& s) {
+        AddCamera(s, {0, 0, 0}, {0, 0, 0});
+        // Far off to the side: only the map camera, looking straight down, sees these.
+        AddBox(s, {100, 0, 0}, {0, 1, 0, 1}, {4, 1, 4});
+        AddBox(s, {100, 1, 3}, Color::red(), {1, 1, 1});  // map north, so the upper half of the map
+        auto& mapCamera = s.CreateObject("Map Camera");
+        mapCamera.transform().SetPosition({100, 10, 0});
+        mapCamera.transform().SetEulerAngles({90, 0, 0});
+        auto& c = mapCamera.AddComponent<Camera>();
+        c.orthographic = true;
+        c.orthographicSize = 5;
+        c.targetTexture = &target;
+    });
+    scene.Frame();
+    EXPECT_LT(scene.Centre().g, 20) << "the main camera does not see the map's boxes";
+    Draw2D::Quad({0, 0}, {160, 120}, Color::white(), target.textureId());
+    scene.Frame();
+    const auto centre = scene.Centre();
+    EXPECT_GT(centre.g, 180);
+    EXPECT_LT(centre.r, 60);
+    // The red box at z = 3 of a 10-unit-high view lands at 80% of the height.
+    Draw2D::Quad({0, 0}, {160, 120}, Color::white(), target.textureId());
+    scene.Frame();
+    EXPECT_TRUE(Reddish(scene.At(80, 96)));
+    Draw2D::Quad({0, 0}, {160, 120}, Color::white(), target.textureId());
+    scene.Frame();
+    EXPECT_FALSE(Reddish(scene.At(80, 24)));
+}
+
+TEST(GlRender, APictureShowsItsTopRowAtTheTopOfTheQuad) {
+    GlTestScene scene;
+    OPEN_OR_SKIP(scene, [&](Scene& s) { AddCamera(s, {0, 0, 0}, {0, 0, 0}); });
+    const std::uint8_t topRedBottomBlue[] = {255, 0, 0, 255, 0, 0, 255, 255};
+    const TextureId picture = Draw2D::CreateTexture(1, 2, topRedBottomBlue);
+    Draw2D::Quad({0, 0}, {160, 120}, Color::white(), picture);
+    scene.Frame();
+    EXPECT_TRUE(Reddish(scene.At(80, 90)));
+    EXPECT_GT(scene.At(80, 30).b, 180);
+    Draw2D::DestroyTexture(picture);
+}
+
+TEST(GlRender, HigherDepthCamerasDrawOverLowerOnesInsideTheirViewport) {
+    GlTestScene scene;
+    Camera *back = nullptr, *front = nullptr;
+    OPEN_OR_SKIP(scene, [&](Scene& s) {
+        back = &AddCamera(s, {0, 0, 0}, {0, 0, 0}, Color::red());
+        front = &AddCamera(s, {0, 0, 0}, {0, 0, 0}, {0, 0, 1, 1});
+        front->depth = 1;
+        front->rect = {0.5f, 0, 0.5f, 1};
+    });
+    scene.Frame();
+    EXPECT_TRUE(Reddish(scene.At(20, 60)));
+    EXPECT_GT(scene.At(140, 60).b, 200);
+    front->depth = -1;
+    back->depth = 0;
+    scene.Frame();
+    EXPECT_TRUE(Reddish(scene.At(140, 60))) << "the full-screen camera now draws last";
+}
+
+TEST(GlRender, AnEnabledOutlineRimsItsObjectInItsColour) {
+    GlTestScene scene;
+    Outline* outline = nullptr;
+    OPEN_OR_SKIP(scene, [&](Scene& s) {
+        AddCamera(s, {0, 0, 0}, {0, 0, 0});
+        auto& box = AddBox(s, {0, 0, 4}, {0.5f, 0.5f, 0.5f, 1});
+        outline = &box.gameObject().AddComponent<Outline>();
+        outline->color = {0, 1, 0, 1};
+        outline->width = 0.1f;
+        outline->SetEnabled(false);
+    });
+    auto rimPixels = [&] {
+        int green = 0;
+        for (int x = 80; x < 160; ++x) {
+            const auto p = scene.At(x, 60);
+            green += p.g > 200 && p.r < 60;
+        }
+        return green;
+    };
+    scene.Frame();
+    EXPECT_EQ(rimPixels(), 0);
+    outline->SetEnabled(true);
+    scene.Frame();
+    EXPECT_GT(rimPixels(), 0);
+    EXPECT_NEAR(scene.Centre().g, 128, 3) << "the object itself keeps its colour";
+}
+
+TEST(GlRender, RenderersSharingAMeshAndTextureGoOutAsOneDrawCall) {
+    GlTestScene scene;
+    OPEN_OR_SKIP(scene, [&](Scene& s) {
+        AddCamera(s, {0, 0, 0}, {0, 0, 0});
+        for (int i = 0; i < 200; ++i)
+            AddBox(s, {static_cast<float>(i % 20) - 10, static_cast<float>(i / 20) - 5, 20}, Color::white(),
+                   {0.4f, 0.4f, 0.4f});
+    });
+    scene.Frame();
+    EXPECT_EQ(scene.window->renderer().lastDrawCalls(), 2) << "one for the boxes, one for the screen pass";
+}
+
+TEST(Window, ScreenshotsArePngsOfTheLastFrameWithTheTopRowFirst) {
+    GlTestScene scene;
+    OPEN_OR_SKIP(scene, [&](Scene& s) { AddCamera(s, {0, 0, 0}, {0, 0, 0}); });
+    Draw2D::Quad({0, 110}, {20, 120}, Color::red());
+    scene.Frame();
+    const auto path = std::filesystem::temp_directory_path() / "render_tests_shot.png";
+    ASSERT_TRUE(scene.window->SaveScreenshot(path.string()));
+    int w = 0, h = 0, n = 0;
+    unsigned char* png = stbi_load(path.string().c_str(), &w, &h, &n, 4);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(w, 160);
+    EXPECT_EQ(h, 120);
+    EXPECT_GT(png[(2 * w + 2) * 4], 200) << "top-left is red";
+    EXPECT_LT(png[((h - 3) * w + 2) * 4], 20) << "bottom-left is not";
+    stbi_image_free(png);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(scene.window->SaveScreenshot("/nonexistent-dir/shot.png"));
+}
+
+TEST(Window, FingersBecomeTouchesInPixelsFromTheLowerLeftAndMouseDoesWithTheTouchScheme) {
+    std::string error;
+    auto window = Window::Open({.width = 200, .height = 100, .visible = false, .touchScheme = true}, error);
+    if (!window) GTEST_SKIP() << error;
+    Engine engine({.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = false});
+    engine.scenes().Register(0, "Empty", [](Scene&) {});
+    engine.LoadSceneNow(0);
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.2f;
+    SDL_PushEvent(&finger);
+    engine.RunFrame(1.0f / 60, [&](Input& in) { window->PumpEvents(in); });
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::touches()[0].fingerId, 7);
+    EXPECT_NEAR(Input::touches()[0].position.x, 50, 0.5f);
+    EXPECT_NEAR(Input::touches()[0].position.y, 80, 0.5f);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "a tap is not also a click";
+
+    finger.type = SDL_FINGERUP;
+    SDL_PushEvent(&finger);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 100;
+    press.button.y = 25;
+    SDL_PushEvent(&press);
+    engine.RunFrame(1.0f / 60, [&](Input& in) { window->PumpEvents(in); });
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    bool mouseTouch = false;
+    for (const Touch& t : Input::touches())
+        if (t.fingerId == 0 && t.phase == Touch::Phase::Began) mouseTouch = std::abs(t.position.y - 75) < 0.5f;
+    EXPECT_TRUE(mouseTouch);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    bool open = true;
+    engine.RunFrame(1.0f / 60, [&](Input& in) { open = window->PumpEvents(in); });
+    EXPECT_FALSE(open);
+}
+
+TEST(Window, ASecondWindowIsRefusedWithAReason) {
+    std::string error;
+    auto first = Window::Open({.width = 64, .height = 64, .visible = false}, error);
+    if (!first) GTEST_SKIP() << error;
+    auto second = Window::Open({.width = 64, .height = 64, .visible = false}, error);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_FALSE(error.empty());
+}
