@@ -7,8 +7,8 @@ using platform::GameObject;
 using platform::Scene;
 
 TEST(Lifecycle, ObjectsActiveAtLoadAreAllCreatedBeforeAnyStart) {
+    Journal j;  // outlives the engine, whose teardown still writes to it
     CoreFixture f;
-    Journal j;
     f.Load([&](Scene& s) {
         s.CreateObject("A").AddComponent<Recorder>(j, "a");
         s.CreateObject("B").AddComponent<Recorder>(j, "b");
@@ -25,8 +25,8 @@ TEST(Lifecycle, ObjectsActiveAtLoadAreAllCreatedBeforeAnyStart) {
 }
 
 TEST(Lifecycle, InactiveObjectIsCreatedOnFirstActivation) {
-    CoreFixture f;
     Journal j;
+    CoreFixture f;
     GameObject* child = nullptr;
     f.Load([&](Scene& s) {
         GameObject& parent = s.CreateObject("Parent");
@@ -49,8 +49,8 @@ TEST(Lifecycle, InactiveObjectIsCreatedOnFirstActivation) {
 }
 
 TEST(Lifecycle, DisabledAtLoadIsCreatedButStartsOnlyWhenEnabled) {
-    CoreFixture f;
     Journal j;
+    CoreFixture f;
     Recorder* r = nullptr;
     f.Load([&](Scene& s) {
         r = &s.CreateObject("A").AddComponent<Recorder>(j, "a");
@@ -89,8 +89,8 @@ protected:
 };
 
 TEST(Lifecycle, CopyPlacedDuringAFrameIsCreatedAtOnceAndStartsNextFrame) {
-    CoreFixture f;
     Journal j;
+    CoreFixture f;
     platform::Prefab prefab{"Crate", [&](GameObject& o) {
                                 o.AddComponent<Recorder>(j, "copy");
                                 GameObject& lid = GameObject::Create("Lid", &o.transform());
@@ -110,8 +110,8 @@ TEST(Lifecycle, CopyPlacedDuringAFrameIsCreatedAtOnceAndStartsNextFrame) {
 }
 
 TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndHonoursTheDelay) {
-    CoreFixture f;
     Journal j;
+    CoreFixture f;
     GameObject* a = nullptr;
     GameObject* b = nullptr;
     f.Load([&](Scene& s) {
@@ -140,8 +140,8 @@ TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndHonoursTheDelay) {
 }
 
 TEST(Lifecycle, LookUpsSkipInactiveObjectsUnlessAsked) {
-    CoreFixture f;
     Journal j;
+    CoreFixture f;
     f.Load([&](Scene& s) {
         GameObject& hidden = s.CreateObject("Hidden");
         hidden.SetTag("Player");

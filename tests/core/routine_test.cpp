@@ -69,8 +69,14 @@ TEST(TimedSequences, TimeScaleZeroHoldsWaitsButNotFrameSteps) {
     EXPECT_EQ(f.seq->steps.size(), 62u);  // begin, 61 ticks, no end
     EXPECT_EQ(f.seq->Count("tick"), 61);
     platform::Time::SetTimeScale(1);
-    f.Frames(7);
-    EXPECT_EQ(f.seq->steps.back().rfind("end@", 0), 0u);
+    f.Frames(5);
+    EXPECT_EQ(std::count_if(f.seq->steps.begin(), f.seq->steps.end(),
+                            [](const std::string& s) { return s.rfind("end@", 0) == 0; }),
+              0);
+    f.Frames(2);  // 0.1 s of game time after the scale came back
+    EXPECT_EQ(std::count_if(f.seq->steps.begin(), f.seq->steps.end(),
+                            [](const std::string& s) { return s.rfind("end@", 0) == 0; }),
+              1);
 }
 
 TEST(TimedSequences, StopByHandleAndStopAll) {
