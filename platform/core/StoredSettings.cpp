@@ -222,7 +222,9 @@ void StoredSettings::SetAside(const std::string& reason) {
 }
 
 bool StoredSettings::Flush() {
-    if (path_.empty()) {
+    // A clean store matches its file (or its absence) already; skipping keeps
+    // a run that changed nothing from creating a settings file.
+    if (path_.empty() || !dirty_) {
         dirty_ = false;
         return true;
     }

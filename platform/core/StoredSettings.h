@@ -24,6 +24,7 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     // False when the file could not be written; the values stay in memory.
+    // Nothing is written when nothing changed since the last save.
     static bool Save();
 
     // Engine side. Loading a file that cannot be read or parsed moves it aside

@@ -59,6 +59,7 @@ void WriteAll(const std::string& path, const std::string& text) {
 TEST(StoredSettings, EveryKindRoundTripsExactlyThroughTheFile) {
     SettingsFolder folder;
     const std::string path = folder.file("nested/deeper/settings.json");  // folders made on save
+    // 2 must come back as 2: readers, not the store, decide that only 1 means true.
     const std::int32_t ints[] = {0, 1, 2, -1, std::numeric_limits<std::int32_t>::min(),
                                  std::numeric_limits<std::int32_t>::max()};
     const float floats[] = {0.1f, -0.0f, 5.0f, 1e-45f /* smallest subnormal */, std::numeric_limits<float>::max(),
@@ -123,6 +124,8 @@ TEST(StoredSettings, WritesReachTheFileOnlyOnSaveWhichLeavesNoTemporaryBehind) {
     const std::string path = folder.file();
     WriteAll(path + ".tmp", "left over from a crash");
     Engine e(WithFile(path));
+    ASSERT_TRUE(StoredSettings::Save());
+    EXPECT_FALSE(fs::exists(path)) << "nothing changed, nothing written";
     StoredSettings::SetString("SelectedSpawnPreset", "Preset2");
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(e.settings().dirty());
