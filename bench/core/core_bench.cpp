@@ -42,6 +42,19 @@ void BuildBehaviours(platform::Scene& s, int count) {
     }
 }
 
+std::vector<std::unique_ptr<PlainBase>> MakePlain(int count) {
+    std::vector<std::unique_ptr<PlainBase>> objects;
+    for (int i = 0; i < count; ++i) {
+        switch (i % 4) {
+            case 0: objects.push_back(std::make_unique<Plain<0>>()); break;
+            case 1: objects.push_back(std::make_unique<Plain<1>>()); break;
+            case 2: objects.push_back(std::make_unique<Plain<2>>()); break;
+            default: objects.push_back(std::make_unique<Plain<3>>()); break;
+        }
+    }
+    return objects;
+}
+
 void BM_UpdateDispatch(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     platform::Engine engine({.headless = true});
@@ -54,15 +67,7 @@ void BM_UpdateDispatch(benchmark::State& state) {
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    std::vector<std::unique_ptr<PlainBase>> objects;
-    for (int i = 0; i < count; ++i) {
-        switch (i % 4) {
-            case 0: objects.push_back(std::make_unique<Plain<0>>()); break;
-            case 1: objects.push_back(std::make_unique<Plain<1>>()); break;
-            case 2: objects.push_back(std::make_unique<Plain<2>>()); break;
-            default: objects.push_back(std::make_unique<Plain<3>>()); break;
-        }
-    }
+    std::vector<std::unique_ptr<PlainBase>> objects = MakePlain(count);
     for (auto _ : state)
         for (auto& o : objects) o->Update();
     state.SetItemsProcessed(state.iterations() * count);
@@ -121,8 +126,7 @@ void ReportRatio() {
         engine.scenes().Register(0, "Bench", [&](platform::Scene& s) { BuildBehaviours(s, count); });
         engine.LoadSceneNow(0);
         engine.RunFrame(1.0f / 60);
-        std::vector<std::unique_ptr<PlainBase>> plain;
-        for (int i = 0; i < count; ++i) plain.push_back(std::make_unique<Plain<0>>());
+        std::vector<std::unique_ptr<PlainBase>> plain = MakePlain(count);
         const int rounds = 2000;
         double ours = time([&] { for (int r = 0; r < rounds; ++r) engine.scene().RunUpdates(); });
         double raw = time([&] { for (int r = 0; r < rounds; ++r) for (auto& p : plain) p->Update(); });
