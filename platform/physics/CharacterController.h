@@ -15,6 +15,8 @@ namespace platform {
 // Other bodies meet it as a kinematic capsule; trigger volumes see it.
 class CharacterController : public Collider {
 public:
+    CharacterController() { upright_ = true; }
+
     float radius = 0.5f;
     float height = 2;
     float stepOffset = 0.3f;

@@ -45,7 +45,6 @@ public:
 
 protected:
     Collider() = default;
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -57,9 +56,12 @@ protected:
     void ShapeChanged();
 
     Vector3 center_;
+    // Character controllers stay upright whatever their object's rotation.
+    bool upright_ = false;
 
 private:
     friend class PhysicsWorld;
+    friend class CharacterController;
     bool isTrigger_ = false;
     // Engine-side state, owned by PhysicsWorld.
     std::unique_ptr<btCollisionShape> shape_;

@@ -21,14 +21,14 @@ class btConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 class btCollisionShape;
+class btEmptyShape;
+class btTransform;
 
 namespace platform {
 
-class CharacterController;
 class Collider;
 class HingeJoint;
 class Rigidbody;
-struct ControllerColliderHit;
 
 // The Bullet world of the loaded scene. Steps at a fixed 0.02 s of game time,
 // collects trigger begins and ends during the step and delivers them after it.
@@ -63,16 +63,19 @@ public:
                                       QueryTriggers triggers, bool firstOnly);
     void IgnoreCollision(Collider& a, Collider& b, bool ignore);
     bool Ignored(const Collider& a, const Collider& b) const;
+    bool ObjectsIgnored(const btCollisionObject* a, const btCollisionObject* b) const;
     Vector3 gravity() const { return gravity_; }
     void SetGravity(Vector3 g);
 
     // The character controller's collide-and-slide move.
-    int MoveController(CharacterController& cc, Vector3 delta, std::vector<ControllerColliderHit>& hits);
 
     // The collider a Bullet object (and compound child index) stands for.
     static Collider* ColliderOf(const btCollisionObject* o, int childIndex);
 
     std::size_t colliderCount() const { return colliders_.size(); }
+    btDiscreteDynamicsWorld& bullet() { return *world_; }
+    // Records that Bullet matches every transform as they stand now.
+    void MarkSynced();
 
 private:
     struct Pair {
@@ -80,9 +83,14 @@ private:
         Collider* other;
         auto operator<=>(const Pair&) const = default;
     };
+    int DesiredFlags(const Collider& c) const;
     void EnsureObject(Collider& c);
+    void SetStandalonePose(Collider& c);
+    static btTransform ChildPose(const Rigidbody& b, const Collider& c);
+    btCollisionObject* ObjectOf(const Collider& c) const;
     void RemoveObject(Collider& c);
     void PlaceStandalone(Collider& c);
+    void PlaceBody(Rigidbody& b);
     void RebuildBody(Rigidbody& b);
     void RemoveBodyFromWorld(Rigidbody& b);
     void AddBodyToWorld(Rigidbody& b);
@@ -90,10 +98,8 @@ private:
     void CollectTriggerPairs();
     void DispatchTriggers();
     void DropPairsOf(const Collider& c);
-    void PurgeIgnored(const Collider& c);
     void WriteBackBodies();
     bool TransformsChanged();
-    static void TickCallback(btDiscreteDynamicsWorld* world, float step);
 
     std::unique_ptr<btCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -101,6 +107,7 @@ private:
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::unique_ptr<btEmptyShape> emptyShape_;  // the shape of a body without colliders
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
@@ -116,6 +123,7 @@ private:
     Scene probeScene_{-1, "PhysicsProbe"};
     GameObject probe_{probeScene_, "PhysicsProbe"};
     unsigned probedVersion_ = 0;
+    bool sharedCounter_ = false;
 };
 
 }  // namespace platform

@@ -42,6 +42,8 @@ public:
     // Wakes a resting body.
     void WakeUp();
     bool IsSleeping() const;
+    // Enabled and known to the physics world.
+    bool registered() const { return registered_; }
 
 protected:
     void OnEnable() override;

@@ -1,0 +1,15 @@
+#include "platform/physics/HingeJoint.h"
+
+#include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace platform {
+
+HingeJoint::HingeJoint() = default;
+HingeJoint::~HingeJoint() = default;
+
+void HingeJoint::OnEnable() { PhysicsWorld::Current().Add(*this); }
+void HingeJoint::OnDisable() { PhysicsWorld::Current().Remove(*this); }
+
+}  // namespace platform
