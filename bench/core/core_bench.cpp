@@ -1,6 +1,7 @@
 // Per-frame dispatch, timed sequences and delayed calls of the engine core.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -13,9 +14,14 @@
 namespace {
 
 // Four behaviour classes with an empty per-frame step, and one without any.
+// The step is public here so that a plain loop can call it on the same objects.
+class Stepper : public platform::Behaviour {
+public:
+    void Update() override = 0;
+};
 template <int N>
-class Empty : public platform::Behaviour {
-protected:
+class Empty : public Stepper {
+public:
     void Update() override { benchmark::ClobberMemory(); }
 };
 class Passive : public platform::Behaviour {};
@@ -126,11 +132,15 @@ void ReportRatio() {
         engine.scenes().Register(0, "Bench", [&](platform::Scene& s) { BuildBehaviours(s, count); });
         engine.LoadSceneNow(0);
         engine.RunFrame(1.0f / 60);
-        std::vector<std::unique_ptr<PlainBase>> plain = MakePlain(count);
+        std::vector<Stepper*> plain = engine.scene().FindObjectsOfType<Stepper>();
         const int rounds = 2000;
-        double ours = time([&] { for (int r = 0; r < rounds; ++r) engine.scene().RunUpdates(); });
-        double raw = time([&] { for (int r = 0; r < rounds; ++r) for (auto& p : plain) p->Update(); });
-        std::printf("dispatch of %d behaviours: %.2f ns a call, plain virtual loop %.2f ns: ratio %.2f (target <= 1.5)\n",
+        // Best of five, alternating, so a busy machine hurts both sides alike.
+        double ours = 1e300, raw = 1e300;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            ours = std::min(ours, time([&] { for (int r = 0; r < rounds; ++r) engine.scene().RunUpdates(); }));
+            raw = std::min(raw, time([&] { for (int r = 0; r < rounds; ++r) for (auto& p : plain) p->Update(); }));
+        }
+        std::printf("dispatch of %d behaviours: %.2f ns a call, plain virtual loop over them %.2f ns: ratio %.2f (target <= 1.5)\n",
                     count, ours / rounds / count, raw / rounds / count, ours / raw);
     }
 }
