@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <thread>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/SdlAudioDevice.h"
+#include "platform/audio/Spatial.h"
+#include "platform/core/Engine.h"
+
+namespace {
+
+using platform::AudioRolloffMode;
+using platform::Mixer;
+using platform::MixVoice;
+
+MixVoice Constant(std::uint64_t id, float value, std::size_t count, float gain = 1) {
+    MixVoice v;
+    v.id = id;
+    v.samples = std::make_shared<const std::vector<float>>(count, value);
+    v.gainLeft = v.gainRight = gain;
+    return v;
+}
+
+TEST(Rolloff, FollowsTheCurveBetweenTheTwoDistances) {
+    struct Case {
+        AudioRolloffMode mode;
+        float distance;
+        float gain;
+    } cases[] = {
+        {AudioRolloffMode::Logarithmic, 0.5f, 1},  {AudioRolloffMode::Logarithmic, 2, 1},
+        {AudioRolloffMode::Logarithmic, 4, 0.5f},  {AudioRolloffMode::Logarithmic, 20, 0.1f},
+        {AudioRolloffMode::Logarithmic, 80, 0.1f},  // held from maxDistance on
+        {AudioRolloffMode::Linear, 2, 1},          {AudioRolloffMode::Linear, 11, 0.5f},
+        {AudioRolloffMode::Linear, 20, 0},         {AudioRolloffMode::Linear, 40, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(platform::Spatial::Rolloff(c.mode, 2, 20, c.distance), c.gain, 1e-5f)
+            << (c.mode == AudioRolloffMode::Linear ? "linear" : "log") << " at " << c.distance;
+}
+
+TEST(Rolloff, SpatialBlendMixesThe2DAndThe3DGain) {
+    using platform::Spatial::Gains;
+    auto far2d = Gains(0.8f, 0, AudioRolloffMode::Linear, 1, 10, {0, 0, 50}, {}, {1, 0, 0});
+    EXPECT_FLOAT_EQ(far2d.left, 0.8f);
+    EXPECT_FLOAT_EQ(far2d.right, 0.8f);
+    auto half = Gains(1, 0.5f, AudioRolloffMode::Linear, 1, 10, {0, 0, 50}, {}, {1, 0, 0});
+    EXPECT_FLOAT_EQ(half.left, 0.5f);
+    auto left = Gains(1, 1, AudioRolloffMode::Logarithmic, 1, 10, {-1, 0, 0}, {}, {1, 0, 0});
+    EXPECT_FLOAT_EQ(left.left, 1);
+    EXPECT_FLOAT_EQ(left.right, 0);
+}
+
+TEST(MixerSum, NeverWrapsOnOverloadAndLeavesQuietMixesUntouched) {
+    Mixer mixer(48000);
+    std::vector<MixVoice> loud;
+    for (std::uint64_t i = 1; i <= 32; ++i) loud.push_back(Constant(i, 1.0f, 4800));
+    loud.push_back(Constant(99, -0.9f, 4800));
+    mixer.Submit(loud);
+    std::vector<float> out(1024, std::numeric_limits<float>::quiet_NaN());
+    mixer.Mix(out.data(), 512);
+    for (float s : out) {
+        ASSERT_FALSE(std::isnan(s)) << "every sample of the buffer is written";
+        EXPECT_GT(s, 0.9f) << "an overload flattens near full scale, never flips sign";
+        EXPECT_LE(s, 1.0f);
+    }
+    mixer.Submit({Constant(1, 0.3f, 4800), Constant(2, 0.2f, 4800, 0.5f)});
+    mixer.Mix(out.data(), 512);
+    EXPECT_FLOAT_EQ(out[0], 0.4f);
+    mixer.Submit({Constant(1, -3.0f, 4800)});
+    mixer.Mix(out.data(), 512);
+    EXPECT_LT(out[0], -0.9f);
+    EXPECT_GE(out[0], -1.0f);
+}
+
+TEST(MixerSum, KeepsEachVoicesPlaceAcrossHandoversAndEndsOnceClips) {
+    Mixer mixer(100);
+    std::vector<float> ramp(150);
+    for (int i = 0; i < 150; ++i) ramp[i] = i / 1000.0f;
+    MixVoice v;
+    v.id = 5;
+    v.samples = std::make_shared<const std::vector<float>>(ramp);
+    mixer.Submit({v});
+    std::vector<float> out(200);
+    mixer.Mix(out.data(), 100);
+    mixer.Submit({v});  // the next frame's list: same voice, same seek
+    mixer.Mix(out.data(), 100);
+    EXPECT_NEAR(out[0], 0.1f, 1e-6f) << "goes on from sample 100";
+    EXPECT_NEAR(out[2 * 49], 0.149f, 1e-6f);
+    EXPECT_EQ(out[2 * 50], 0) << "a once clip ends with its last sample";
+
+    v.seek = 1;
+    v.startSample = 10;
+    v.loop = true;
+    mixer.Submit({v});
+    mixer.Mix(out.data(), 100);
+    EXPECT_NEAR(out[0], 0.01f, 1e-6f) << "a seek starts from the new place";
+    EXPECT_NEAR(out[2 * 99], (109 % 150) / 1000.0f, 1e-6f);
+    v.paused = true;
+    mixer.Submit({v});
+    mixer.Mix(out.data(), 100);
+    EXPECT_EQ(out[0], 0);
+    mixer.Submit({});
+    mixer.Mix(out.data(), 100);
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+TEST(SdlDevice, DiskDriverWritesTheRealMix) {
+    auto path = std::filesystem::temp_directory_path() / "cronehouse_mixer_disk.raw";
+    std::filesystem::remove(path);
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    Mixer mixer(platform::SdlAudioDevice::kSampleRate);
+    std::string error;
+    {
+        auto device = platform::SdlAudioDevice::Open(mixer, "disk", error);
+        if (!device) GTEST_SKIP() << "SDL has no disk audio driver here: " << error;
+        EXPECT_EQ(device->driver(), "disk");
+        mixer.Submit({Constant(1, 0.25f, 48000 / 4, 1)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<float> written;
+    float s;
+    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) written.push_back(s);
+    ASSERT_GT(written.size(), 48000u / 2) << "at least a quarter second of stereo";
+    std::size_t loud = 0;
+    for (float x : written) {
+        EXPECT_LE(std::abs(x), 0.25f + 1e-6f);
+        if (std::abs(x - 0.25f) < 1e-6f) ++loud;
+    }
+    EXPECT_NEAR(static_cast<double>(loud), 48000 / 4 * 2, 2) << "the whole clip, in both channels";
+    std::filesystem::remove(path);
+}
+
+TEST(SdlDevice, WindowedRunWithoutSoundCardFallsBackWithOneLogLine) {
+    platform::Engine engine({.headless = false, .seed = 1, .settingsPath = {}, .keepLogLines = true});
+    auto& audio = engine.System<platform::AudioSystem>();
+    EXPECT_FALSE(audio.deviceDriver().empty()) << "a real or dummy SDL device is open";
+    EXPECT_LE(engine.log().Count("Audio:"), 1u);
+    if (audio.deviceDriver() == "dummy") {
+        EXPECT_TRUE(engine.log().Contains("dummy"));
+    }
+    EXPECT_TRUE(audio.plays().empty()) << "only the null device records";
+}
+
+}  // namespace
