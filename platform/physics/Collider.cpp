@@ -9,6 +9,7 @@
 
 namespace platform {
 
+Collider::Collider() = default;
 Collider::~Collider() = default;
 
 void Collider::SetTrigger(bool trigger) {

@@ -44,7 +44,7 @@ public:
     virtual bool ContainsPoint(Vector3 world) const = 0;
 
 protected:
-    Collider() = default;
+    Collider();
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

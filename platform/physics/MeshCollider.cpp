@@ -11,6 +11,7 @@
 
 namespace platform {
 
+MeshCollider::MeshCollider() = default;
 MeshCollider::~MeshCollider() = default;
 
 void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> indices) {

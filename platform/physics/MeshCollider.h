@@ -12,6 +12,7 @@ namespace platform {
 // It never joins a rigid body's shape; under a body it only follows it.
 class MeshCollider : public Collider {
 public:
+    MeshCollider();
     ~MeshCollider() override;
 
     // Indices come in threes. A list with an index out of range is refused

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+// A headless engine with one scene built by the test.
+class PhysicsFixture : public ::testing::Test {
+protected:
+    platform::Engine engine{{.headless = true, .seed = 1, .keepLogLines = true}};
+
+    void Load(std::function<void(platform::Scene&)> build) {
+        engine.scenes().Register(0, "Fixture", std::move(build));
+        engine.LoadSceneNow(0);
+    }
+    void Run(int frames, float fps = 50) {
+        for (int i = 0; i < frames; ++i) engine.RunFrame(1.0f / fps);
+    }
+    platform::GameObject& Find(const std::string& name) { return *engine.scene().Find(name); }
+
+    static platform::BoxCollider& Box(platform::Scene& s, const std::string& name, platform::Vector3 pos,
+                                      platform::Vector3 size, int layer = 0) {
+        auto& o = s.CreateObject(name);
+        o.transform().SetPosition(pos);
+        o.SetLayer(layer);
+        auto& box = o.AddComponent<platform::BoxCollider>();
+        box.SetSize(size);
+        return box;
+    }
+    static platform::BoxCollider& Floor(platform::Scene& s) { return Box(s, "Floor", {0, -0.5f, 0}, {40, 1, 40}); }
+};
+
+// Records every contact event its object hears, by kind and other object's name.
+class ContactLog : public platform::Behaviour {
+public:
+    std::vector<std::string> events;
+    std::vector<platform::ControllerColliderHit> hits;
+    void OnTriggerEnter(platform::Collider& c) override { events.push_back("enter " + c.gameObject().name()); }
+    void OnTriggerStay(platform::Collider& c) override { events.push_back("stay " + c.gameObject().name()); }
+    void OnTriggerExit(platform::Collider& c) override { events.push_back("exit " + c.gameObject().name()); }
+    void OnControllerColliderHit(const platform::ControllerColliderHit& h) override { hits.push_back(h); }
+    int Count(const std::string& e) const {
+        int n = 0;
+        for (const auto& x : events) n += x == e;
+        return n;
+    }
+};
