@@ -15,8 +15,9 @@ class NavMeshAgent;
 class NavMeshData;
 class NavMeshObstacle;
 
-// Builds the walkable mesh when a scene loads, keeps the obstacles cut into
-// it and moves the agents after the frame's updates.
+// Builds the walkable mesh when a scene loads (or, when the system is first
+// used later, at that moment), keeps the obstacles cut into it and moves the
+// agents after the frame's updates.
 class NavigationSystem : public EngineSystem {
 public:
     NavigationSystem();
@@ -37,7 +38,7 @@ public:
     bool Build(const std::vector<Vector3>& vertices, const std::vector<int>& indices);
     bool hasMesh() const { return mesh_ != nullptr; }
 
-    bool SamplePosition(Vector3 source, Vector3& result, float maxDistance) const;
+    bool SamplePosition(Vector3 source, Vector3& result, float maxDistance);
 
     // Engine side, for the components.
     NavMeshData* mesh() const { return mesh_.get(); }
@@ -54,13 +55,18 @@ private:
     struct ObstacleEntry;
 
     void Drop();
+    // Builds from the loaded scene's colliders unless that was done already.
+    void EnsureMesh();
     // Brings the tile cache in line with the obstacles; true when tiles changed.
     bool SyncObstacles();
+    void Gather(std::vector<Vector3>& vertices, std::vector<int>& indices) const;
 
     std::unique_ptr<NavMeshData> mesh_;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     std::vector<NavMeshAgent*> agents_;
     std::vector<ObstacleEntry> obstacles_;
+    bool tilesDirty_ = false;
+    bool meshStale_ = true;  // the loaded scene's geometry has not been read yet  // an obstacle left the cache since the last update
 };
 
 }  // namespace platform

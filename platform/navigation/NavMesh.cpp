@@ -1,0 +1,13 @@
+#include "platform/navigation/NavMesh.h"
+
+#include "platform/core/Engine.h"
+#include "platform/navigation/NavigationSystem.h"
+
+namespace platform {
+
+bool NavMesh::SamplePosition(Vector3 source, Vector3& result, float maxDistance) {
+    if (!Engine::HasCurrent()) return false;
+    return Engine::Current().System<NavigationSystem>().SamplePosition(source, result, maxDistance);
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include "platform/navigation/NavMeshObstacle.h"
+
+#include "platform/core/Engine.h"
+#include "platform/navigation/NavigationSystem.h"
+
+namespace platform {
+
+void NavMeshObstacle::OnEnable() { Engine::Current().System<NavigationSystem>().Add(*this); }
+
+void NavMeshObstacle::OnDisable() {
+    if (Engine::HasCurrent()) Engine::Current().System<NavigationSystem>().Remove(*this);
+}
+
+}  // namespace platform
