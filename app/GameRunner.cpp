@@ -61,8 +61,9 @@ int RunGame(const Options& options) {
     config.headless = options.headless;
     config.seed = options.seed;
     config.settingsPath = options.settingsFile.empty() ? platform::StoredSettings::DefaultPath() : options.settingsFile;
+    config.logPath = options.logFile;
     platform::Engine engine(config);
-    if (!options.logFile.empty() && !engine.log().OpenFile(options.logFile)) {
+    if (!engine.logFileOpen()) {
         std::fprintf(stderr, "cronehouse: cannot write the log file %s\n", options.logFile.c_str());
         return 2;
     }

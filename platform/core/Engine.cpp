@@ -18,6 +18,8 @@ Engine::Engine(Config config) : config_(std::move(config)), random_(config_.seed
     g_current = this;
     log_.SetClock([this] { return time_.gameTime(); });
     log_.SetKeepLines(config_.keepLogLines);
+    // The log comes first so that a warning about the settings file lands in it.
+    if (!config_.logPath.empty()) logFileOpen_ = log_.OpenFile(config_.logPath);
     settings_.Open(config_.settingsPath);
     scene_ = std::make_unique<Scene>(-1, "Empty");
 }

@@ -28,6 +28,7 @@ public:
         bool headless = true;
         std::uint32_t seed = 0;
         std::string settingsPath;  // empty: keep settings in memory only
+        std::string logPath;       // empty: standard error
         bool keepLogLines = false;
     };
 
@@ -41,6 +42,8 @@ public:
 
     const Config& config() const { return config_; }
     bool headless() const { return config_.headless; }
+    // False when the log file could not be opened (the log then goes to standard error).
+    bool logFileOpen() const { return logFileOpen_; }
     Time& time() { return time_; }
     Input& input() { return input_; }
     Log& log() { return log_; }
@@ -103,6 +106,7 @@ private:
     double physicsAccumulator_ = 0;
     std::uint64_t fixedSteps_ = 0;
     bool quit_ = false;
+    bool logFileOpen_ = true;
     Engine* previous_ = nullptr;
 };
 

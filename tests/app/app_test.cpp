@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/GameRunner.h"
+#include "app/Options.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() / ("cronehouse-app-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    fs::path Write(const std::string& name, const std::string& text) const {
+        std::ofstream(path / name) << text;
+        return path / name;
+    }
+};
+
+app::Options Parse(std::vector<std::string> args) {
+    std::string error;
+    auto o = app::ParseOptions(args, error);
+    EXPECT_TRUE(o) << error;
+    return o.value_or(app::Options{});
+}
+
+}  // namespace
+
+TEST(CommandLine, BadOptionsAndValuesAreRefused) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"}, {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seconds", "0"},
+        {"--seconds", "nan"}, {"--fixed-dt", "2"}, {"--seed", "-1"}, {"--trace-every", "0"},
+        {"--trace-objects", ","}, {"--width", "12"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(app::ParseOptions(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+    app::Options o = Parse({"--scene", "GameScene", "--headless", "--seconds", "2.5", "--trace-objects", "Crone,Player"});
+    EXPECT_EQ(o.scene, "GameScene");
+    EXPECT_TRUE(o.headless);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(o.traceObjects, (std::vector<std::string>{"Crone", "Player"}));
+}
+
+TEST(HeadlessRun, AMalformedScriptStopsBeforeTheFirstFrameNamingTheLine) {
+    TempDir dir;
+    fs::path script = dir.Write("bad.txt", "# a comment\n0.5 key down E\n\n1.0 key down Foo\n");
+    fs::path log = dir.path / "log.txt";
+    app::Options o = Parse({"--headless", "--scene", "1", "--seconds", "2", "--input", script.string(), "--log",
+                            log.string(), "--settings", (dir.path / "s.json").string()});
+    ::testing::internal::CaptureStderr();
+    int code = app::RunGame(o);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(err.find("bad.txt:4"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(log)) << "no frame may run";
+}
+
+TEST(HeadlessRun, AnUnknownSceneIsABadArgument) {
+    TempDir dir;
+    app::Options o = Parse({"--headless", "--scene", "Attic", "--frames", "1", "--settings", (dir.path / "s.json").string()});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(app::RunGame(o), 2);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Attic"), std::string::npos);
+}
+
+TEST(HeadlessRun, TwoIdenticalRunsGiveIdenticalLogsAndTraces) {
+    TempDir dir;
+    fs::path script = dir.Write("walk.txt",
+                                "0.1 axis Vertical 1\n"
+                                "0.6 mouse move 3 -1\n"
+                                "1.0 tap C\n"
+                                "1.5 axis Horizontal -1\n"
+                                "2.0 axis Vertical 0\n"
+                                "2.5 tap E\n");
+    std::string logs[2], traces[2];
+    for (int run = 0; run < 2; ++run) {
+        fs::path log = dir.path / ("log" + std::to_string(run) + ".txt");
+        fs::path trace = dir.path / ("trace" + std::to_string(run) + ".jsonl");
+        app::Options o = Parse({"--headless", "--scene", "1", "--seconds", "3", "--seed", "42", "--input",
+                                script.string(), "--log", log.string(), "--trace", trace.string(),
+                                "--trace-every", "0.25", "--settings", (dir.path / "s.json").string()});
+        ASSERT_EQ(app::RunGame(o), 0);
+        logs[run] = ReadAll(log);
+        traces[run] = ReadAll(trace);
+    }
+    EXPECT_FALSE(logs[0].empty());
+    EXPECT_GE(std::count(traces[0].begin(), traces[0].end(), '\n'), 12);
+    EXPECT_EQ(logs[0], logs[1]);
+    EXPECT_EQ(traces[0], traces[1]);
+}
