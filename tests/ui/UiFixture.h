@@ -42,10 +42,12 @@ protected:
         MouseDown(p);
         MouseUp(p);
     }
-    // The quads one frame submits.
+    // Runs a frame, then the widget drawing step once more to catch the quads it hands the renderer (which
+    // draws and clears them within the frame).
     std::vector<platform::Draw2D::QuadRecord> DrawFrame() {
-        platform::Draw2D::ClearFrame();
         Frame();
+        platform::Draw2D::ClearFrame();
+        ui().Render();
         auto quads = platform::Draw2D::frameQuads();
         platform::Draw2D::ClearFrame();
         return quads;

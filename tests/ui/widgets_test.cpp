@@ -202,6 +202,11 @@ protected:
         field->onValueChanged.Subscribe(this, [&](const std::string& t) { changes.push_back(t); });
         field->onEndEdit.Subscribe(this, [&](const std::string& t) { ends.push_back(t); });
     }
+    // The scene outlives this fixture's vectors and ends the edit when it is torn down.
+    void TearDown() override {
+        field->onValueChanged.Unsubscribe(this);
+        field->onEndEdit.Unsubscribe(this);
+    }
     void Type(const std::string& text) {
         ui().AddTypedText(text);
         Frame();
