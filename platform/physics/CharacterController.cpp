@@ -127,6 +127,7 @@ public:
     }
 
     MoveState Run(Vector3 start, float stepUp) {
+        startBottom_ = start.y - std::max(cc_.height * 0.5f, cc_.radius);
         MoveState s;
         s.p = start;
         float up = std::max(delta_.y, 0.0f);
@@ -171,6 +172,9 @@ private:
     // A capsule resting on a step's edge sees the edge's rounded normal;
     // the face it stands on is read with a short ray just past the edge.
     Vector3 FaceBelow(const Sweep& r) {
+        // An edge higher than a step above where the move began is no floor,
+        // however flat its top.
+        if (r.point.y > startBottom_ + std::max(cc_.stepOffset, 0.0f) + kContactOffset) return r.normal;
         Vector3 inward = Vector3{-r.normal.x, 0, -r.normal.z}.normalized();
         RaycastHit hit;
         Vector3 origin = r.point + inward * 0.02f + Vector3::up() * 0.05f;
@@ -256,6 +260,7 @@ private:
     QueryFilter filter_;
     Vector3 delta_;
     float cosLimit_;
+    float startBottom_ = 0;
 };
 
 }  // namespace
