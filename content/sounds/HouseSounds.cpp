@@ -40,16 +40,16 @@ Signal BoardCreak(int rate, std::uint32_t seed, float length, float from, float 
 // A small hand bell: the partials of a bell are not harmonic, and the low
 // hum outlasts the bright strike.
 Signal Bell(int rate) {
-    Signal s(rate, 2.6f);
+    Signal s(rate, 3.5f);
     const float f = 740;
     P::Ring(s, 0,
-            {{f * 0.5f, 2.5f, 0.45f}, {f, 2.1f, 1}, {f * 1.183f, 1.7f, 0.6f}, {f * 1.506f, 1.4f, 0.5f},
-             {f * 2.0f, 1.1f, 0.45f}, {f * 2.514f, 0.9f, 0.3f}, {f * 2.662f, 0.8f, 0.25f}, {f * 3.011f, 0.6f, 0.2f},
-             {f * 4.166f, 0.4f, 0.12f}},
+            {{f * 0.5f, 5.0f, 0.45f}, {f, 4.2f, 1}, {f * 1.183f, 3.4f, 0.6f}, {f * 1.506f, 2.8f, 0.5f},
+             {f * 2.0f, 2.2f, 0.45f}, {f * 2.514f, 1.8f, 0.3f}, {f * 2.662f, 1.6f, 0.25f}, {f * 3.011f, 1.2f, 0.2f},
+             {f * 4.166f, 0.8f, 0.12f}},
             0.3f);
     P::Click(s, 0, 11, 3000, 0.006f, 0.3f);
     s.NormalizePeak(0.75f);
-    s.FadeEdges(0, 0.1f);
+    s.FadeEdges(0, 0.3f);
     return s;
 }
 
@@ -89,9 +89,9 @@ Signal BottleFall(int rate, std::uint32_t seed, float tune) {
 
 Signal DoorOpen(int rate) {
     Signal s(rate, 1.3f);
-    P::Click(s, 0, 21, 2000, 0.02f, 0.6f);
-    P::Ring(s, 0, {{2900, 0.06f, 1}, {4300, 0.04f, 0.5f}}, 0.2f);
-    P::Creak(s, 0.1f, 1.15f, 45, 110, 900, 22, 0.8f);
+    P::Click(s, 0, 21, 2000, 0.02f, 0.15f);
+    P::Ring(s, 0, {{2900, 0.06f, 1}, {4300, 0.04f, 0.5f}}, 0.05f);
+    P::Creak(s, 0.1f, 1.15f, 45, 110, 900, 22, 1);
     s.NormalizePeak(0.7f);
     s.FadeEdges(0, 0.05f);
     return s;
@@ -172,7 +172,7 @@ Signal AirRush(int rate) {
     Biquad band = Biquad::BandPass(rate, 700, 0.7f);
     Biquad low = Biquad::LowPass(rate, 300);
     Signal s = Signal::Loop(rate, period, [&](float t) {
-        float sweep = std::sin(6.28318530718f * t / period);
+        float sweep = std::cos(6.28318530718f * 2 * t / period);
         band.SetBandPass(700 + 350 * sweep, 0.7f);
         float n = noise.At(t);
         return band.Process(n) * (0.8f + 0.2f * sweep) + low.Process(n) * 0.4f;

@@ -94,8 +94,10 @@ Signal Shriek(int rate) {
         },
         [](float t) { return t < 0.3f ? 4.0f + t / 0.3f * 0.99f : 0.0f; },
         [length](float t) { return std::min(1.0f, t / 0.04f) * std::min(1.0f, (length - t) / 0.25f); });
-    for (float& x : s.samples()) x = std::tanh(x * 8);
-    s.NormalizePeak(0.85f);
+    s.NormalizePeak(1);
+    // A hoarse throat: the peaks are bent, not cut.
+    for (float& x : s.samples()) x = std::tanh(x * 1.5f);
+    s.NormalizePeak(0.75f);
     s.FadeEdges(0.005f, 0.05f);
     return s;
 }

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "Figures.h"
+#include "WavFile.h"
+#include "content/sounds/SoundCommands.h"
+#include "content/sounds/Sounds.h"
+#include "platform/core/Engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Kind {
+    Impact,  // sharp start, dies away
+    Creak,   // swells in and out, rough and bright
+    Ring,    // struck metal that goes on ringing
+    Cloth,   // soft hiss in a gust
+    Swing,   // whoosh
+    Voice,   // pitched, syllables
+    Loop,    // steady, seamless
+    Event,   // several parts in a row (door, trap release)
+};
+
+struct Expect {
+    const char* name;
+    Kind kind;
+    float minLength, maxLength;
+    // Zero crossings per second: low for thuds, high for glass and hiss.
+    float minCrossings, maxCrossings;
+};
+
+const Expect kExpected[] = {
+    {"footstep_wood_1", Kind::Impact, 0.15f, 0.4f, 50, 1500},  {"footstep_wood_2", Kind::Impact, 0.15f, 0.4f, 50, 1500},
+    {"footstep_wood_3", Kind::Impact, 0.15f, 0.4f, 50, 1500},  {"footstep_wood_4", Kind::Impact, 0.15f, 0.4f, 50, 1500},
+    {"creak_1", Kind::Creak, 0.4f, 1.2f, 1000, 6000},          {"creak_2", Kind::Creak, 0.4f, 1.2f, 1000, 6000},
+    {"creak_3", Kind::Creak, 0.4f, 1.2f, 1000, 6000},          {"creak_4", Kind::Creak, 0.4f, 1.2f, 1000, 6000},
+    {"bell", Kind::Ring, 1.5f, 4, 1000, 3000},
+    {"plate_fall_1", Kind::Impact, 0.4f, 1.2f, 2000, 9000},    {"plate_fall_2", Kind::Impact, 0.4f, 1.2f, 2000, 9000},
+    {"bottle_fall_1", Kind::Impact, 0.4f, 1.2f, 2000, 9000},   {"bottle_fall_2", Kind::Impact, 0.4f, 1.2f, 2000, 9000},
+    {"door_open", Kind::Event, 0.8f, 2, 1000, 6000},           {"door_close", Kind::Event, 0.4f, 1.2f, 50, 1500},
+    {"door_locked", Kind::Impact, 0.3f, 1, 500, 4000},         {"trap_snap", Kind::Impact, 0.3f, 1, 800, 6000},
+    {"trap_release", Kind::Event, 0.5f, 1.5f, 800, 6000},
+    {"crouch", Kind::Cloth, 0.25f, 0.8f, 3000, 12000},         {"stand", Kind::Cloth, 0.25f, 0.8f, 3000, 12000},
+    {"fall_thud", Kind::Impact, 0.4f, 1.2f, 30, 1200},         {"air_rush", Kind::Loop, 1.5f, 6, 3000, 12000},
+    {"hunter_step_1", Kind::Impact, 0.25f, 0.7f, 50, 1500},    {"hunter_step_2", Kind::Impact, 0.25f, 0.7f, 50, 1500},
+    {"hunter_step_3", Kind::Impact, 0.25f, 0.7f, 50, 1500},
+    {"hunter_murmur_1", Kind::Voice, 1, 3, 300, 3000},         {"hunter_murmur_2", Kind::Voice, 1, 3, 300, 3000},
+    {"hunter_murmur_3", Kind::Voice, 1, 3, 300, 3000},         {"detect_shriek", Kind::Voice, 0.8f, 2, 900, 5000},
+    {"attack_swing_1", Kind::Swing, 0.2f, 0.7f, 3000, 12000},  {"attack_swing_2", Kind::Swing, 0.2f, 0.7f, 3000, 12000},
+    {"attack_hit", Kind::Impact, 0.2f, 0.7f, 30, 1500},
+    {"chase_theme", Kind::Loop, 4, 30, 100, 3000},             {"house_ambience", Kind::Loop, 6, 60, 100, 3000},
+};
+
+fs::path RenderDir() {
+    fs::path dir = fs::temp_directory_path() / "cronehouse_sounds";
+    fs::create_directories(dir);
+    return dir;
+}
+
+// The fundamental in Hz of the loudest 60 ms, from the autocorrelation peak.
+float Pitch(const std::vector<float>& s, int rate, float lo, float hi) {
+    std::size_t window = static_cast<std::size_t>(0.06f * rate), best = 0;
+    float bestEnergy = 0;
+    for (std::size_t at = 0; at + window < s.size(); at += window / 2) {
+        float e = Figures::Rms(s, at, at + window);
+        if (e > bestEnergy) bestEnergy = e, best = at;
+    }
+    int minLag = static_cast<int>(rate / hi), maxLag = static_cast<int>(rate / lo);
+    std::vector<double> corr(static_cast<std::size_t>(maxLag + 1), 0.0);
+    double top = 0;
+    for (int lag = minLag; lag <= maxLag; ++lag) {
+        double c = 0, n = 0;
+        for (std::size_t i = best; i + lag < best + window; ++i) {
+            c += double(s[i]) * s[i + lag];
+            n += double(s[i]) * s[i];
+        }
+        corr[lag] = n > 0 ? c / n : 0;
+        top = std::max(top, corr[lag]);
+    }
+    // The shortest lag nearly as good as the best: a period repeats at twice
+    // its lag too, and that must not read as the octave below.
+    for (int lag = minLag + 1; lag < maxLag; ++lag)
+        if (corr[lag] >= 0.9 * top && corr[lag] >= corr[lag - 1] && corr[lag] >= corr[lag + 1])
+            return top > 0.5 ? static_cast<float>(rate) / lag : 0.0f;
+    return 0;
+}
+
+// Each clip is written to a WAV file, read back, and measured the way a
+// listener would judge it: long enough, loud enough, not clipped, and with
+// the shape its name promises.
+TEST(GameSounds, RenderedClipsHaveTheLengthLoudnessAndShapeOfWhatTheyAreNamed) {
+    fs::path dir = RenderDir();
+    for (const Expect& e : kExpected) {
+        SCOPED_TRACE(e.name);
+        const platform::AudioClip* clip = content::Sounds::Instance().Find(e.name);
+        ASSERT_NE(clip, nullptr);
+        fs::path wav = dir / (std::string(e.name) + ".wav");
+        ASSERT_TRUE(WavFile::Write(wav, clip->samples(), clip->sampleRate()));
+        int rate = 0;
+        std::vector<float> s = WavFile::Read(wav, rate);
+        ASSERT_EQ(rate, clip->sampleRate());
+        Figures f = Figures::Of(s, rate);
+
+        EXPECT_GE(f.length, e.minLength);
+        EXPECT_LE(f.length, e.maxLength);
+        EXPECT_LT(f.peak, 0.95f) << "no clipping";
+        EXPECT_GT(f.peak, 0.3f) << "loud enough to be heard";
+        EXPECT_GT(f.rmsDb, -38) << "not a near-silent clip";
+        EXPECT_LT(f.rmsDb, -8) << "not a wall of noise";
+        EXPECT_GE(f.crossingsPerSecond, e.minCrossings) << "too dull";
+        EXPECT_LE(f.crossingsPerSecond, e.maxCrossings) << "too bright";
+        switch (e.kind) {
+            case Kind::Impact:
+                EXPECT_LT(f.attack, 0.01f) << "an impact starts at once";
+                EXPECT_LT(f.tailRatio, 0.1f) << "and dies away";
+                break;
+            case Kind::Ring: {
+                EXPECT_LT(f.attack, 0.01f);
+                float strike = Figures::Rms(s, 0, rate / 5);
+                float later = Figures::Rms(s, rate, rate + rate / 5);
+                EXPECT_GT(later, strike * 0.1f) << "still ringing after a second";
+                EXPECT_LT(later, strike) << "but fading";
+                break;
+            }
+            case Kind::Creak:
+            case Kind::Cloth:
+            case Kind::Swing:
+                EXPECT_GT(f.attack, 0.02f) << "swells in rather than striking";
+                EXPECT_LT(Figures::Rms(s, s.size() - rate / 50, s.size()), Figures::Rms(s, 0, s.size()))
+                    << "and out";
+                break;
+            case Kind::Voice: {
+                bool shriek = std::string(e.name) == "detect_shriek";
+                float f0 = Pitch(s, rate, shriek ? 300 : 80, shriek ? 1200 : 300);
+                EXPECT_GT(f0, shriek ? 450 : 120) << "a voiced pitch";
+                EXPECT_LT(f0, shriek ? 1000 : 220);
+                break;
+            }
+            case Kind::Loop:
+                EXPECT_LT(f.wrapJump, 0.02f) << "no click where the loop wraps";
+                EXPECT_GT(f.tailRatio, 0.6f) << "steady from start to end";
+                EXPECT_LT(f.tailRatio, 1.6f);
+                break;
+            case Kind::Event:
+                EXPECT_LT(Figures::Rms(s, s.size() - rate / 50, s.size()), Figures::Rms(s, 0, s.size()) * 0.5f);
+                break;
+        }
+    }
+}
+
+// sox reads the same files: its length, peak and loudness must agree with ours.
+TEST(GameSounds, SoxAgreesWithTheMeasuredFigures) {
+    if (std::system("sox --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "sox is not installed";
+    fs::path dir = RenderDir();
+    for (const Expect& e : kExpected) {
+        SCOPED_TRACE(e.name);
+        const platform::AudioClip* clip = content::Sounds::Instance().Find(e.name);
+        ASSERT_NE(clip, nullptr);
+        fs::path wav = dir / (std::string(e.name) + "_sox.wav");
+        ASSERT_TRUE(WavFile::Write(wav, clip->samples(), clip->sampleRate()));
+        fs::path report = dir / (std::string(e.name) + ".stat");
+        std::string command = "sox '" + wav.string() + "' -n stat 2> '" + report.string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::map<std::string, double> stat;
+        std::ifstream in(report);
+        for (std::string line; std::getline(in, line);) {
+            auto colon = line.find(':');
+            if (colon == std::string::npos) continue;
+            std::string key = line.substr(0, colon);
+            key.erase(key.find_last_not_of(' ') + 1);
+            stat[key] = std::atof(line.c_str() + colon + 1);
+        }
+        int rate = 0;
+        std::vector<float> samples = WavFile::Read(wav, rate);
+        Figures f = Figures::Of(samples, rate);
+        ASSERT_TRUE(stat.count("Length (seconds)"));
+        EXPECT_NEAR(stat["Length (seconds)"], f.length, 1e-3);
+        EXPECT_NEAR(std::max(stat["Maximum amplitude"], -stat["Minimum amplitude"]), f.peak, 1e-3);
+        EXPECT_NEAR(20 * std::log10(stat["RMS     amplitude"]), f.rmsDb, 0.1);
+    }
+}
+
+TEST(GameSounds, EveryClipIsBuiltOnceAndMissingNamesWarn) {
+    platform::Engine engine({.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = true});
+    const auto* bell = content::Sounds::Get("bell");
+    ASSERT_NE(bell, nullptr);
+    EXPECT_EQ(content::Sounds::Get("bell"), bell);
+    EXPECT_EQ(content::Sounds::Get("Bell"), nullptr);
+    EXPECT_TRUE(engine.log().Contains("'Bell'"));
+    EXPECT_EQ(content::Sounds::Instance().clips().size(), std::size(kExpected)) << "every clip has expectations";
+}
+
+TEST(SoundCommands, ListPrintsEveryClipWithItsLength) {
+    std::FILE* out = std::tmpfile();
+    ASSERT_EQ(content::ListSoundsCommand(out), 0);
+    std::rewind(out);
+    std::string text;
+    for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+    std::fclose(out);
+    for (const auto& clip : content::Sounds::Instance().clips()) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%.2f s", static_cast<double>(clip.length()));
+        auto at = text.find(clip.name() + " ");
+        ASSERT_NE(at, std::string::npos) << clip.name();
+        EXPECT_NE(text.find(line, at), std::string::npos) << clip.name();
+    }
+}
+
+TEST(SoundCommands, PlayFailsClearlyWithoutSuchClipOrWithoutDevice) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(content::PlaySoundCommand("no_such_sound"), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("No sound named 'no_such_sound'"), std::string::npos);
+    // The silent dummy driver is no device to hear a sound on.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(content::PlaySoundCommand("bell"), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no audio device"), std::string::npos);
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
