@@ -38,12 +38,12 @@ std::vector<std::string> SplitNames(const std::string& text) {
 std::string HelpText() {
     return R"(Usage: cronehouse [OPTIONS]
 
-  --scene INDEX|NAME    scene to start: 0 main menu, 1 or GameScene the house, 2 the extra area (default 0)
+  --scene INDEX|NAME    scene to start: 0 main menu, 1 or GameScene the house, 2 the extra area (default 1)
   --headless            no window, no GL, no audio device; fixed frame time
   --frames N            run N frames, then exit 0
   --seconds S           run S seconds of game time, then exit 0
   --fixed-dt S          fixed frame time in seconds (headless default 1/60)
-  --seed N              seed of the random generator (default 0)
+  --seed N              seed of the random generator (default 1)
   --input FILE          drive the game from an input script
   --log FILE            write the log to FILE (default: standard error)
   --settings FILE       stored settings file (default: $XDG_CONFIG_HOME/cronehouse/settings.json)
