@@ -41,7 +41,7 @@ void BuildMenu(Scene& s) {
 }
 
 struct Menu {
-    Engine engine{{.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = false}};
+    Engine engine{Engine::Config{}};
     Menu() {
         engine.scenes().Register(0, "Menu", BuildMenu);
         engine.LoadSceneNow(0);

@@ -18,7 +18,14 @@
 // A headless engine with one scene built by the test, and mouse and touch helpers that run one frame each.
 class UiFixture : public ::testing::Test {
 protected:
-    platform::Engine engine{{.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = true}};
+    static platform::Engine::Config Headless() {
+        platform::Engine::Config config;
+        config.headless = true;
+        config.seed = 1;
+        config.keepLogLines = true;
+        return config;
+    }
+    platform::Engine engine{Headless()};
 
     void Load(std::function<void(platform::Scene&)> build) {
         engine.scenes().Register(0, "Fixture", std::move(build));

@@ -16,7 +16,9 @@ class RectResolve : public ::testing::TestWithParam<RectCase> {};
 
 TEST_P(RectResolve, PlacesTheRectangleInsideItsParent) {
     const RectCase& c = GetParam();
-    Engine engine({.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = false});
+    Engine::Config config;
+    config.seed = 1;
+    Engine engine(config);
     engine.scenes().Register(0, "Fixture", [](Scene&) {});
     engine.LoadSceneNow(0);
     auto& o = GameObject::Create("W");
