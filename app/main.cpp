@@ -4,6 +4,7 @@
 
 #include "app/GameRunner.h"
 #include "app/Options.h"
+#include "content/sounds/SoundCommands.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,5 +18,7 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText().c_str(), stdout);
         return 0;
     }
+    if (options->listSounds) return content::ListSoundsCommand(stdout);
+    if (!options->playSound.empty()) return content::PlaySoundCommand(options->playSound);
     return app::RunGame(*options);
 }
