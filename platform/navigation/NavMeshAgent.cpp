@@ -122,6 +122,21 @@ bool NavMeshAgent::hasPath() const {
 
 float NavMeshAgent::remainingDistance() const { return hasPath() ? DistanceToEnd() : 0.0f; }
 
+float NavMeshAgent::DistanceAtLeast() const {
+    // The crowd's corners come from its last step. While the end is not among
+    // them, the straight line to the farthest one is a lower bound, and a
+    // cheap one; near the end the exact length is cheap too.
+    const dtCrowdAgent& ag = *Nav().crowd()->getAgent(crowdIndex_);
+    if (ag.ncorners > 0 && !(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END))
+        return dtVdist(ag.npos, &ag.cornerVerts[(ag.ncorners - 1) * 3]);
+    return DistanceToEnd();
+}
+
+float NavMeshAgent::DistanceWithin(float limit) const {
+    const float atLeast = DistanceAtLeast();
+    return atLeast > limit ? atLeast : DistanceToEnd();
+}
+
 float NavMeshAgent::DistanceToEnd() const {
     const dtPathCorridor& corridor = Nav().crowd()->getAgent(crowdIndex_)->corridor;
     return Nav().mesh()->PathLength(corridor.getPath(), corridor.getPathCount(), ToVector(corridor.getPos()),
@@ -206,9 +221,9 @@ void NavMeshAgent::Hold(bool hold) {
     }
     const float top = std::max(speed, 0.0f);
     float wanted = top;
-    const float remaining = DistanceToEnd();
     if (autoBraking) {
         const float brakeDistance = std::max(params.radius * 2, top * top / (2 * std::max(params.maxAcceleration, 0.1f)));
+        const float remaining = DistanceWithin(stoppingDistance + brakeDistance);
         wanted = top * Mathf::Clamp((remaining - stoppingDistance) / brakeDistance, kMinBrakeShare, 1.0f);
     }
     // The crowd slows down by itself within two radii of the end; undo that
@@ -235,7 +250,8 @@ void NavMeshAgent::PrepareStep() {
         }
     }
     if (routed_ && awaitingPlan_ && Time::frameCount() > requestFrame_) Plan();
-    if (routed_ && !awaitingPlan_ && !arrived_ && hasPath() && DistanceToEnd() <= stoppingDistance) arrived_ = true;
+    if (routed_ && !awaitingPlan_ && !arrived_ && hasPath() && DistanceWithin(stoppingDistance) <= stoppingDistance)
+        arrived_ = true;
     Hold(stopped_ || arrived_ || !hasPath());
 }
 
@@ -247,7 +263,7 @@ void NavMeshAgent::FinishStep(float dt) {
     // or its end moved): plan the whole path instead.
     if (routed_ && !awaitingPlan_ && ag.targetState != DT_CROWDAGENT_TARGET_VALID) Plan();
     if (routed_ && !awaitingPlan_ && !arrived_ && hasPath()) {
-        const float remaining = DistanceToEnd();
+        const float remaining = DistanceWithin(std::max(stoppingDistance, kArrivalTolerance));
         if (remaining <= std::max(stoppingDistance, kArrivalTolerance)) {
             arrived_ = true;
             Halt(ag);

@@ -67,6 +67,9 @@ private:
     void Plan();
     void Hold(bool hold);
     float DistanceToEnd() const;
+    float DistanceAtLeast() const;
+    // Exact when at most `limit`, else some lower bound above it.
+    float DistanceWithin(float limit) const;
 
     Vector3 destination_;
     NavMeshPathStatus status_ = NavMeshPathStatus::PathComplete;

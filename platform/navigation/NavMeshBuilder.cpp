@@ -1,7 +1,9 @@
 #include "platform/navigation/NavMeshBuilder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
@@ -184,14 +186,32 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const std::vector<Vector3>& v
     const int tilesZ = (gridH + settings.tileSize - 1) / settings.tileSize;
 
     static_assert(sizeof(Vector3) == 3 * sizeof(float), "vertices are read as packed floats");
-    TileRasteriser rasteriser(settings, vertices, indices, meshMin, meshMax);
+    // Tiles are independent: voxelise them on a few threads, then keep the
+    // layers in tile order so that every build of a level is the same.
+    const int tileCount = tilesX * tilesZ;
+    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    std::vector<std::vector<NavMeshData::Layer>> tileLayers(tileCount);
+    std::vector<std::string> errors(tileCount);
+    std::atomic<int> next{0};
+    auto work = [&] {
+        TileRasteriser rasteriser(settings, vertices, indices, meshMin, meshMax);
+        for (int t = next++; t < tileCount; t = next++)
+            if (!rasteriser.Build(t % tilesX, t / tilesX, tileLayers[t], errors[t])) next = tileCount;
+    };
+    std::vector<std::thread> threads;
+    for (int i = 1; i < std::min(workers, tileCount); ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+
     std::vector<NavMeshData::Layer> layers;
-    for (int tz = 0; tz < tilesZ; ++tz)
-        for (int tx = 0; tx < tilesX; ++tx)
-            if (!rasteriser.Build(tx, tz, layers, error)) {
-                for (NavMeshData::Layer& l : layers) dtFree(l.data);
-                return nullptr;
-            }
+    for (int t = 0; t < tileCount; ++t) {
+        if (error.empty() && !errors[t].empty()) error = errors[t];
+        layers.insert(layers.end(), tileLayers[t].begin(), tileLayers[t].end());
+    }
+    if (!error.empty()) {
+        for (NavMeshData::Layer& l : layers) dtFree(l.data);
+        return nullptr;
+    }
     if (layers.empty()) {
         error = "nothing walkable in the geometry";
         return nullptr;
