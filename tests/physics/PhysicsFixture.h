@@ -17,7 +17,7 @@
 
 // A headless engine with one scene built by the test.
 class PhysicsFixture : public ::testing::Test {
-protected:
+public:
     platform::Engine engine{{.headless = true, .seed = 1, .keepLogLines = true}};
 
     void Load(std::function<void(platform::Scene&)> build) {
@@ -26,6 +26,11 @@ protected:
     }
     void Run(int frames, float fps = 50) {
         for (int i = 0; i < frames; ++i) engine.RunFrame(1.0f / fps);
+    }
+    // Runs frames until `count` physics steps have passed.
+    void Steps(int count) {
+        auto target = engine.fixedStepCount() + count;
+        while (engine.fixedStepCount() < target) engine.RunFrame(1.0f / 50);
     }
     platform::GameObject& Find(const std::string& name) { return *engine.scene().Find(name); }
 
