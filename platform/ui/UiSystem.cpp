@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/TextInput.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -169,7 +170,7 @@ void UiSystem::SetSelected(GameObject* object) {
         if (auto* s = object->GetComponent<Selectable>(); s && Live(*s)) s->OnSelect();
 }
 
-void UiSystem::AddTypedText(std::string_view utf8) { pendingTyped_ += utf8; }
+void UiSystem::AddTypedText(std::string_view utf8) { TextInput::Append(std::string(utf8)); }
 
 // ---- pointer events -----------------------------------------------------------------------------------
 
@@ -225,8 +226,9 @@ void UiSystem::Release(int id, Vector2 position) {
 }
 
 void UiSystem::BeforeUpdate() {
-    typed_ = std::move(pendingTyped_);
-    pendingTyped_.clear();
+    // Taken once: without a window nothing else empties it, and a script's text must not repeat.
+    typed_ = TextInput::frameText();
+    TextInput::Clear();
 
     const Input& input = Engine::Current().input();
     const Vector2 mouse = input.mouse();

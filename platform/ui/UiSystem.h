@@ -45,8 +45,8 @@ public:
     GameObject* selected() const;
     void SetSelected(GameObject* object);
 
-    // Text typed this frame, for the focused text field. The window's event loop adds it; it is handed
-    // out from the next BeforeUpdate on, for one frame.
+    // Text typed this frame, for the focused text field: what the window's text events (or a script) put
+    // into TextInput before this frame's BeforeUpdate.
     void AddTypedText(std::string_view utf8);
     const std::string& typedText() const { return typed_; }
 
@@ -94,7 +94,6 @@ private:
     std::map<int, PointerState> pointers_;
     std::vector<GameObject*> hovered_;
     GameObject* selected_ = nullptr;
-    std::string pendingTyped_;
     std::string typed_;
     std::shared_ptr<const Font> font_;
     bool fontLooked_ = false;
