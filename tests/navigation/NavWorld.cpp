@@ -2,10 +2,6 @@
 
 #include <string>
 
-// The collider headers hold Bullet objects by unique_ptr, so the code that
-// creates a collider needs Bullet's types complete.
-#include <btBulletCollisionCommon.h>
-
 #include "platform/physics/BoxCollider.h"
 
 using platform::Vector3;
