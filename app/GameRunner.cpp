@@ -14,6 +14,7 @@
 #ifdef CRONEHOUSE_HAS_WINDOW
 #include "platform/render/Application.h"
 #include "platform/render/Window.h"
+#include "platform/ui/DebugOverlay.h"
 #endif
 
 namespace app {
@@ -110,6 +111,17 @@ int RunGame(const Options& options) {
     }
 #endif
 
+#ifdef CRONEHOUSE_HAS_WINDOW
+    // Every scene of a windowed run gets the F3 overlay; headless runs stay as their scenes build them.
+    struct OverlaySubscription {
+        ~OverlaySubscription() { platform::SceneManager::sceneLoaded().Unsubscribe(this); }
+    } overlaySubscription;
+    if (window && !options.headless)
+        platform::SceneManager::sceneLoaded().Subscribe(&overlaySubscription, [&](int) {
+            auto& overlay = engine.scene().CreateObject("DebugOverlay").AddComponent<platform::DebugOverlay>();
+            overlay.tracedObjects = options.traceObjects;
+        });
+#endif
     engine.LoadSceneNow(startScene);
     const bool fixedFrames = options.headless || options.fixedDt.has_value();
     const double fixedDt = options.fixedDt.value_or(kHeadlessFrame);
