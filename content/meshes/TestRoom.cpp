@@ -1,5 +1,6 @@
 #include "content/meshes/TestRoom.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/meshes/Meshes.h"
@@ -51,8 +52,10 @@ void TestRoom::Build(platform::Scene& scene, const Options& options) {
         const float a = 6.2831853f * (static_cast<float>(i) + 0.5f) / static_cast<float>(options.lamps);
         Models::Lamp(&room.transform(), {std::sin(a) * (kHalfWidth - 0.6f), 0, std::cos(a) * (kHalfDepth - 0.6f)}, 6);
     }
-    const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(options.crates))));
-    for (int i = 0; i < options.crates; ++i) {
+    const int crates = std::max(0, options.fillToRenderers -
+                                       static_cast<int>(room.GetComponentsInChildren<platform::Renderer>().size()));
+    const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(crates))));
+    for (int i = 0; i < crates; ++i) {
         const float x = -kHalfWidth + 0.5f + (2 * kHalfWidth - 1) * static_cast<float>(i % perRow) / static_cast<float>(std::max(perRow - 1, 1));
         const float z = -kHalfDepth + 0.5f + (2 * kHalfDepth - 1) * static_cast<float>(i / perRow) / static_cast<float>(std::max(perRow - 1, 1));
         Models::Part(room, "Crate", Meshes::Box(), {x, 0.1f, z}, {0.2f, 0.2f, 0.2f}, wood);
@@ -79,10 +82,6 @@ void TestRoom::Build(platform::Scene& scene, const Options& options) {
     platform::RenderSettings::fog = true;
     platform::RenderSettings::fogStartDistance = 3;
     platform::RenderSettings::fogEndDistance = 16;
-}
-
-int TestRoom::RendererCount(platform::Scene& scene) {
-    return static_cast<int>(scene.FindObjectsOfType<platform::Renderer>().size());
 }
 
 }  // namespace content

@@ -57,18 +57,19 @@ uniform vec2 uFogRange;  // start, end; start >= end turns fog off
 uniform int uFlat;       // outline hulls: plain colour
 out vec4 fragColor;
 
-float falloff(float d, float range) {
-    float x = clamp(1.0 - pow(d / range, 4.0), 0.0, 1.0);
-    return x * x / (1.0 + d * d);
+// Inverse square, eased to exactly zero at the range so lights can be skipped beyond it.
+float falloff(float d2, float range) {
+    float q = d2 / (range * range);
+    float x = clamp(1.0 - q * q, 0.0, 1.0);
+    return x * x / (1.0 + d2);
 }
 
-vec3 shade(vec3 lightVector, vec3 colour, vec3 n, vec3 v, float roughness) {
-    vec3 l = normalize(lightVector);
-    float diffuse = max(dot(n, l), 0.0);
-    vec3 h = normalize(l + v);
+vec3 shade(vec3 l, vec3 colour, vec3 n, vec3 v, float roughness) {
+    float diffuse = dot(n, l);
+    if (diffuse <= 0.0) return vec3(0.0);
     float shininess = mix(96.0, 4.0, roughness);
-    float specular = pow(max(dot(n, h), 0.0), shininess) * (1.0 - roughness) * 0.6;
-    return colour * (diffuse + specular * step(0.0, diffuse));
+    float specular = pow(max(dot(n, normalize(l + v)), 0.0), shininess) * (1.0 - roughness) * 0.6;
+    return colour * (diffuse + specular);
 }
 
 void main() {
@@ -82,15 +83,18 @@ void main() {
     for (int i = 0; i < 8; ++i) {
         if (i >= uPointCount) break;
         vec3 d = uPointPositionRange[i].xyz - vWorld;
-        float dist = length(d);
-        light += shade(d, uPointColor[i], n, v, roughness) * falloff(dist, uPointPositionRange[i].w);
+        float d2 = dot(d, d);
+        float range = uPointPositionRange[i].w;
+        if (d2 >= range * range) continue;
+        light += shade(d * inversesqrt(d2), uPointColor[i], n, v, roughness) * falloff(d2, range);
     }
     if (uSpotPositionRange.w > 0.0) {
         vec3 d = uSpotPositionRange.xyz - vWorld;
-        float dist = length(d);
-        float cosAngle = dot(-normalize(d), uSpotDirectionCos.xyz);
-        float cone = smoothstep(uSpotDirectionCos.w, mix(uSpotDirectionCos.w, 1.0, 0.25), cosAngle);
-        light += shade(d, uSpotColor, n, v, roughness) * falloff(dist, uSpotPositionRange.w) * cone;
+        float d2 = dot(d, d);
+        vec3 l = d * inversesqrt(max(d2, 1e-8));
+        float cone = smoothstep(uSpotDirectionCos.w, mix(uSpotDirectionCos.w, 1.0, 0.25), dot(-l, uSpotDirectionCos.xyz));
+        if (cone > 0.0 && d2 < uSpotPositionRange.w * uSpotPositionRange.w)
+            light += shade(l, uSpotColor, n, v, roughness) * falloff(d2, uSpotPositionRange.w) * cone;
     }
     vec3 colour = albedo * light + vEmission.rgb;
     if (uFogRange.x < uFogRange.y) {

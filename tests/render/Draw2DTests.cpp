@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "TestConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Draw2D.h"
 
 using namespace platform;
 
 TEST(Draw2D, KeepsTheFrameQuadsInOrderUntilTheFrameIsRendered) {
-    Engine engine({.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = false});
+    Engine engine(TestConfig());
     engine.scenes().Register(0, "Empty", [](Scene&) {});
     engine.LoadSceneNow(0);
     Draw2D::Quad({0, 0}, {10, 10}, Color::red());

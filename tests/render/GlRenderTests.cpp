@@ -8,6 +8,7 @@
 
 #include "GlTestScene.h"
 #include "content/meshes/Meshes.h"
+#include "TestConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Draw2D.h"
@@ -258,7 +259,7 @@ TEST(Window, FingersBecomeTouchesInPixelsFromTheLowerLeftAndMouseDoesWithTheTouc
     std::string error;
     auto window = Window::Open({.width = 200, .height = 100, .visible = false, .touchScheme = true}, error);
     if (!window) GTEST_SKIP() << error;
-    Engine engine({.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = false});
+    Engine engine(TestConfig());
     engine.scenes().Register(0, "Empty", [](Scene&) {});
     engine.LoadSceneNow(0);
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "TestConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/render/GlRenderer.h"
@@ -14,7 +15,7 @@
 
 // A headless engine drawing into an offscreen GLES window (SDL's offscreen driver, no X server needed).
 struct GlTestScene {
-    platform::Engine engine{{.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = true}};
+    platform::Engine engine{TestConfig()};
     std::unique_ptr<platform::Window> window;
     std::string error;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/meshes/Meshes.h"
+#include "TestConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
@@ -13,7 +14,7 @@ using namespace platform;
 namespace {
 
 struct Fixture {
-    Engine engine{{.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = true}};
+    Engine engine{TestConfig()};
     Camera* camera = nullptr;
     MeshRenderer* box = nullptr;
 
