@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Draw2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/IPointerHandler.h"
@@ -26,6 +27,9 @@ protected:
         return config;
     }
     platform::Engine engine{Headless()};
+
+    // The screen size is process-wide and a closed window leaves its own behind.
+    UiFixture() { platform::Screen::SetSize(1280, 720); }
 
     void Load(std::function<void(platform::Scene&)> build) {
         engine.scenes().Register(0, "Fixture", std::move(build));
