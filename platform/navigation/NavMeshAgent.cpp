@@ -107,6 +107,7 @@ void NavMeshAgent::ResetPath() {
     awaitingPlan_ = false;
     arrived_ = false;
     status_ = NavMeshPathStatus::PathComplete;
+    velocity_ = Vector3::zero();
     NavigationSystem& nav = Nav();
     if (crowdIndex_ < 0 || !nav.crowd()) return;
     nav.crowd()->resetMoveTarget(crowdIndex_);
@@ -143,10 +144,7 @@ float NavMeshAgent::DistanceToEnd() const {
                                     ToVector(corridor.getTarget()));
 }
 
-Vector3 NavMeshAgent::velocity() const {
-    if (crowdIndex_ < 0 || !Nav().crowd()) return Vector3::zero();
-    return ToVector(Nav().crowd()->getAgent(crowdIndex_)->vel);
-}
+Vector3 NavMeshAgent::velocity() const { return crowdIndex_ >= 0 ? velocity_ : Vector3::zero(); }
 
 bool NavMeshAgent::isOnNavMesh() const {
     if (crowdIndex_ < 0 || !Nav().crowd()) return false;
@@ -249,6 +247,7 @@ void NavMeshAgent::PrepareStep() {
             requestFrame_ = 0;
         }
     }
+    stepStart_ = ToVector(Nav().crowd()->getAgent(crowdIndex_)->npos);
     if (routed_ && awaitingPlan_ && Time::frameCount() > requestFrame_) Plan();
     if (routed_ && !awaitingPlan_ && !arrived_ && hasPath() && DistanceWithin(stoppingDistance) <= stoppingDistance)
         arrived_ = true;
@@ -274,6 +273,9 @@ void NavMeshAgent::FinishStep(float dt) {
         }
     }
     const Vector3 position = ToVector(ag.npos);
+    // Across the floor as the crowd steers; up and down as the mesh carries it.
+    velocity_ = Vector3(ag.vel[0], dt > 0 ? (position.y - stepStart_.y) / dt : 0, ag.vel[2]);
+    if (arrived_ || stopped_) velocity_ = Vector3::zero();
     if (updatePosition) {
         transform().SetPosition(position);
         lastWritten_ = position;

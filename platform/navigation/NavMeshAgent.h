@@ -44,6 +44,7 @@ public:
     NavMeshPathStatus pathStatus() const { return status_; }
     // Along the path to its end (0 without a path).
     float remainingDistance() const;
+    // The motion of the last navigation step, climbing and descending included.
     Vector3 velocity() const;
 
     // Moves the agent to the nearest mesh point near `position` and drops its
@@ -80,6 +81,8 @@ private:
     bool arrived_ = false;
     int crowdIndex_ = -1;        // -1: not on the mesh
     Vector3 lastWritten_;        // where this agent last put its object
+    Vector3 stepStart_;          // the agent's position before the crowd moved it
+    Vector3 velocity_;
 };
 
 }  // namespace platform

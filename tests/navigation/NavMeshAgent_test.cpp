@@ -189,16 +189,21 @@ TEST(NavMeshAgent, ClimbsTheStairsToTheUpperFloor) {
     ASSERT_TRUE(agent.SetDestination(house::kUpper));
     world.Frames(1);
     EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::PathComplete);
-    float highestOnStairs = 0;
+    float highestOnStairs = 0, fastestClimb = 0;
     ASSERT_TRUE(world.RunUntil(
         [&] {
             const Vector3 p = agent.transform().position();
-            if (p.x > 13 && p.x < 16) highestOnStairs = std::max(highestOnStairs, p.y);
+            if (p.x > 13 && p.x < 16) {
+                highestOnStairs = std::max(highestOnStairs, p.y);
+                fastestClimb = std::max(fastestClimb, agent.velocity().y);
+            }
             return Arrived(agent);
         },
         20));
     EXPECT_NEAR(agent.transform().position().y, house::kUpperFloor, 0.15f);
     EXPECT_GT(highestOnStairs, 1.0f);
+    // Risers of 0.2 over 0.3 m: the velocity climbs at about two thirds of its run.
+    EXPECT_GT(fastestClimb, 0.3f * agent.speed);
 }
 
 TEST(NavMeshAgent, SwitchedOffItKeepsItsPlaceAndSwitchedOnItSnapsToTheMesh) {
