@@ -91,7 +91,8 @@ void Engine::FinishFrame(float unscaledDt) {
 
     physicsAccumulator_ += time_.frameDelta();
     int steps = 0;
-    while (physicsAccumulator_ + 1e-9 >= kFixedStep && steps < kMaxFixedStepsPerFrame) {
+    // The slack absorbs float frame times: fifty frames of 1/50 s are fifty steps.
+    while (physicsAccumulator_ + 1e-6 >= kFixedStep && steps < kMaxFixedStepsPerFrame) {
         physicsAccumulator_ -= kFixedStep;
         ++steps;
         ++fixedSteps_;

@@ -26,6 +26,8 @@ void Transform::SetLocalScale(Vector3 s) {
     ownVersion_ = ++g_versionCounter;
 }
 
+unsigned Transform::globalVersion() { return g_versionCounter; }
+
 unsigned Transform::version() const {
     unsigned v = ownVersion_;
     for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->ownVersion_);

@@ -67,6 +67,9 @@ public:
     // Bumped on every change of this transform or of any parent, so that
     // followers (physics bodies, renderers) can tell when to sync.
     unsigned version() const;
+    // The newest version handed out to any transform: unchanged means nothing
+    // anywhere has moved since it was last read.
+    static unsigned globalVersion();
 
 private:
     GameObject& gameObject_;

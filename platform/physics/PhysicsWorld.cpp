@@ -147,14 +147,6 @@ PhysicsWorld::PhysicsWorld()
     // otherwise recompute every box of the house each step.
     world_->setForceUpdateAllAabbs(false);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
-    // Check that transform versions come from one shared counter; if they
-    // ever stop doing so, every query scans every collider instead.
-    GameObject other(probeScene_, "PhysicsProbeCheck");
-    probe_.transform().SetLocalPosition({});
-    unsigned before = probe_.transform().version();
-    other.transform().SetLocalPosition({});
-    probe_.transform().SetLocalPosition({});
-    sharedCounter_ = probe_.transform().version() == before + 2;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -436,10 +428,9 @@ void PhysicsWorld::ResolveMembership() {
 // ---- keeping Bullet in step with the transforms -------------------------
 
 bool PhysicsWorld::TransformsChanged() {
-    probe_.transform().SetLocalPosition({});
-    unsigned v = probe_.transform().version();
-    bool changed = !sharedCounter_ || v != probedVersion_ + 1;
-    probedVersion_ = v;
+    unsigned v = Transform::globalVersion();
+    bool changed = v != syncedVersion_;
+    syncedVersion_ = v;
     return changed;
 }
 

@@ -118,12 +118,9 @@ private:
     std::set<Pair> tickTouching_;  // being gathered during this tick
     Vector3 gravity_{0, -9.81f, 0};
 
-    // Any transform change anywhere moves the shared version counter; a probe
-    // transform reads it so that a query can skip the scan when nothing moved.
-    Scene probeScene_{-1, "PhysicsProbe"};
-    GameObject probe_{probeScene_, "PhysicsProbe"};
-    unsigned probedVersion_ = 0;
-    bool sharedCounter_ = false;
+    // Any transform change anywhere moves the global version, so a query can
+    // skip the scan when nothing moved since the last sync.
+    unsigned syncedVersion_ = ~0u;
 };
 
 }  // namespace platform
