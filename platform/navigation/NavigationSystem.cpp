@@ -92,8 +92,11 @@ bool NavigationSystem::Build(const std::vector<Vector3>& vertices, const std::ve
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     const NavMeshData::Size& size = mesh->size();
     char line[160];
-    std::snprintf(line, sizeof line, "Navigation mesh built in %.1f ms: %d x %d tiles, %d layers, %d polygons, %zu KB",
-                  ms, size.tilesX, size.tilesZ, size.layers, size.polygons, (size.bytes + 1023) / 1024);
+    // Headless logs must repeat byte for byte, so they leave the wall-clock time out.
+    char took[32] = "";
+    if (!Engine::Current().headless()) std::snprintf(took, sizeof took, " in %.1f ms", ms);
+    std::snprintf(line, sizeof line, "Navigation mesh built%s: %d x %d tiles, %d layers, %d polygons, %zu KB", took,
+                  size.tilesX, size.tilesZ, size.layers, size.polygons, (size.bytes + 1023) / 1024);
     Log::Info(line);
     mesh_ = std::move(mesh);
     crowd_ = std::move(crowd);

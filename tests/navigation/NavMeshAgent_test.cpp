@@ -247,7 +247,7 @@ TEST(NavMesh, SamplePositionFindsMeshPointsWithinTheRadiusAndNoneAfterUnload) {
     NavWorld world;
     Vector3 hit;
     ASSERT_TRUE(platform::NavMesh::SamplePosition(Vector3(3, 0.7f, 4), hit, 1.0f));
-    EXPECT_EQ(world.engine().log().Count("Navigation mesh built in"), 1u);
+    EXPECT_EQ(world.engine().log().Count("Navigation mesh built"), 1u);
     EXPECT_NEAR(hit.y, 0, 0.15f);
     EXPECT_FALSE(platform::NavMesh::SamplePosition(Vector3(3, 1.5f, 4), hit, 1.0f));
     // The trigger volume at (3, 0.5, 4) added nothing to stand on.
