@@ -46,7 +46,7 @@ protected:
         engine = std::make_unique<Engine>(config);
         std::string error;
         {
-            DriverAllocations ignored;
+            [[maybe_unused]] DriverAllocations ignored;
             window = Window::Open({.width = 320, .height = 180, .visible = false}, error);
         }
         if (!window) GTEST_SKIP() << "no GL here: " << error;
@@ -70,13 +70,13 @@ protected:
         engine->LoadSceneNow(0);
     }
     void TearDown() override {
-        DriverAllocations ignored;
+        [[maybe_unused]] DriverAllocations ignored;
         window.reset();
         engine.reset();
     }
     // Leaks of the widget code itself are caught by the headless tests, which run the same drawing step.
     void Frame() {
-        DriverAllocations ignored;
+        [[maybe_unused]] DriverAllocations ignored;
         engine->RunFrame(1.0f / 60, [this](Input& in) { window->PumpEvents(in); });
     }
     // The green channel of the last frame, x from the left and y from the bottom.
