@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+
+namespace platform {
+class Animation;
+class Image;
+class Transform;
+}  // namespace platform
+
+namespace days {
+class DayManager;
+}
+namespace items {
+class ItemPickupSystem;
+}
+
+namespace player {
+
+// Ends the day when the hunter catches the player: the capture is shown at
+// once, then behind a black screen the house is put back for the next day.
+class PlayerDeath : public platform::Behaviour {
+public:
+    bool debugKillPlayer = false;
+    bool useSecondDeathMode = false;
+    days::DayManager* dayManager = nullptr;
+    platform::Image* bloodScreenImage = nullptr;
+    platform::Animation* playerCameraAnim = nullptr;
+    std::string deathAnimName = "PlayerDie";
+    platform::Transform* playerCameraTransform = nullptr;
+    platform::Transform* playerBodyTransform = nullptr;
+    items::ItemPickupSystem* itemPickupSystem = nullptr;
+    std::vector<platform::Transform*> enemyTransforms;
+    std::vector<platform::Behaviour*> enemyAIScripts;
+    std::vector<platform::Transform*> enemySpawnPoints;
+    bool closeAllDoorsOnDeath = true;
+
+    void Die();
+    void EnableAllEnemyAI();
+
+    void ExposeFields(platform::FieldSink& sink) const override;
+
+    static constexpr float deathShowSeconds = 2;
+    static constexpr float fadeToBlackSeconds = 1.5f;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    bool BlackoutShowing() const;
+    void DropHeldItem();
+    platform::Routine DeathTransition();
+    platform::Routine FadeBlackout(float from, float to, float duration);
+    void CloseOpenDoors();
+    void ResetEnemies();
+    void ResetPlayer();
+};
+
+}  // namespace player
