@@ -73,12 +73,13 @@ void DebugOverlay::SetVisible(bool visible) {
 void DebugOverlay::Update() {
     ++frames_;
     elapsed_ += Time::unscaledDeltaTime();
-    if (elapsed_ >= kInterval || fps_ == 0) {
-        if (elapsed_ > 0) {
-            fps_ = static_cast<float>(frames_) / elapsed_;
-            frameMs_ = elapsed_ * 1000 / static_cast<float>(frames_);
-        }
-        if (elapsed_ >= kInterval) frames_ = 0, elapsed_ = 0;
+    // Only whole intervals count: the first frames of a run (a scene load)
+    // would otherwise show absurd rates until the first interval ends.
+    if (elapsed_ >= kInterval) {
+        fps_ = static_cast<float>(frames_) / elapsed_;
+        frameMs_ = elapsed_ * 1000 / static_cast<float>(frames_);
+        frames_ = 0;
+        elapsed_ = 0;
     }
     if (Input::GetKeyDown(toggleKey)) SetVisible(!visible_);
     if (visible_ && Time::unscaledTime() - shownSince_ >= kRefresh) Refresh();
