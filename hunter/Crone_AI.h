@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -225,7 +226,7 @@ private:
     platform::Routine PlaySecondAttackSoundAfterDelay(float delay);
     platform::Routine RotatePlayerHeadToEnemyHead();
     platform::Routine RotatePlayerHeadToEnemyBody();
-    platform::Routine TurnPlayerHead(platform::Vector3 target);
+    platform::Routine TurnPlayerHead(std::optional<platform::Vector3> target);
     void KillPlayer();
     void ReturnToPatrolAfterAttack(const char* logLine);
     void HideAllUIObjects();
