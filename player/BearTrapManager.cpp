@@ -95,7 +95,8 @@ void BearTrapManager::Update() {
 
     const bool holding = (PrimaryPointerDown() && PointerOverReleaseButton()) || Input::GetKey(releaseKey);
     if (holding) {
-        currentProgress = platform::Mathf::Clamp01(currentProgress + platform::Time::deltaTime() / releaseDuration);
+        heldSeconds_ += platform::Time::deltaTime();
+        currentProgress = platform::Mathf::Clamp01(static_cast<float>(heldSeconds_ / releaseDuration));
         if (progressBar) progressBar->SetFillAmount(currentProgress);
         if (currentProgress >= 1) FreePlayer();
     } else if (PrimaryPointerUp() || Input::GetKeyUp(releaseKey)) {
@@ -133,6 +134,7 @@ void BearTrapManager::SetReleaseControlsShown(bool shown) {
 }
 
 void BearTrapManager::ResetProgress() {
+    heldSeconds_ = 0;
     currentProgress = 0;
     if (platform::Alive(progressBar)) progressBar->SetFillAmount(0);
 }

@@ -49,6 +49,10 @@ private:
     void ResetProgress();
     void ResetAllStates();
     void FreePlayer();
+
+    // Summed in double: adding frame/duration fractions in float falls just
+    // short of 1 after exactly releaseDuration seconds and frees a frame late.
+    double heldSeconds_ = 0;
 };
 
 }  // namespace player
