@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/render/PointerClickSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
 
@@ -85,7 +86,11 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {sx, sy, depthAhead};
 }
 
-void Camera::OnEnable() { Engine::Current().System<RenderSystem>().Add(*this); }
+void Camera::OnEnable() {
+    Engine::Current().System<RenderSystem>().Add(*this);
+    // Scene clicks need a camera to cast from, so they start with the first one.
+    Engine::Current().System<PointerClickSystem>();
+}
 
 void Camera::OnDisable() {
     if (auto* system = Engine::HasCurrent() ? Engine::Current().FindSystem<RenderSystem>() : nullptr)

@@ -12,8 +12,8 @@ Frustum::Frustum(const glm::mat4& m) {
 bool Frustum::Intersects(const Bounds& box) const {
     for (const glm::vec4& p : planes_) {
         // The box corner farthest along the plane normal; if even that is behind, the whole box is.
-        const glm::vec3 corner{p.x >= 0 ? box.max.x : box.min.x, p.y >= 0 ? box.max.y : box.min.y,
-                               p.z >= 0 ? box.max.z : box.min.z};
+        const Vector3 lo = box.min(), hi = box.max();
+        const glm::vec3 corner{p.x >= 0 ? hi.x : lo.x, p.y >= 0 ? hi.y : lo.y, p.z >= 0 ? hi.z : lo.z};
         if (glm::dot(glm::vec3(p), corner) + p.w < 0) return false;
     }
     return true;

@@ -5,7 +5,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/render/Bounds.h"
+#include "platform/physics/Bounds.h"
 
 namespace platform {
 

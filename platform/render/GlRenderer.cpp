@@ -241,7 +241,7 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera) {
             if (!frustum.Intersects(mr->worldBounds())) continue;
             // Grow the mesh about its own centre so the back faces peek out by the width on every side.
             const Bounds b = mr->mesh->bounds();
-            const Vector3 c = b.center(), size = b.max - b.min;
+            const Vector3 c = b.center, size = b.size();
             const glm::vec3 lossy = glm::vec3(glm::length(glm::vec3(mr->localToWorld()[0])),
                                               glm::length(glm::vec3(mr->localToWorld()[1])),
                                               glm::length(glm::vec3(mr->localToWorld()[2])));

@@ -14,7 +14,7 @@ std::atomic<std::uint64_t> nextSerial{1};
 Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     : name_(std::move(name)), vertices_(std::move(vertices)), indices_(std::move(indices)), serial_(nextSerial++) {
     if (vertices_.empty()) return;
-    bounds_ = {vertices_[0].position, vertices_[0].position};
+    bounds_ = Bounds::FromMinMax(vertices_[0].position, vertices_[0].position);
     for (const auto& v : vertices_) bounds_.Encapsulate(v.position);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Vector3.h"
-#include "platform/render/Bounds.h"
+#include "platform/physics/Bounds.h"
 
 namespace platform {
 

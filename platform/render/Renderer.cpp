@@ -37,15 +37,14 @@ Bounds Renderer::worldBounds() const {
     // Transforming the centre and the absolute-valued matrix times the extents gives the tight world box.
     const Bounds local = localBounds();
     const glm::mat4& m = localToWorld();
-    const Vector3 c = local.center(), e = local.extents();
+    const Vector3 c = local.center, e = local.extents;
     const glm::vec4 wc = m * glm::vec4(c.x, c.y, c.z, 1);
     Vector3 we;
     for (int row = 0; row < 3; ++row) {
         const float r = std::abs(m[0][row]) * e.x + std::abs(m[1][row]) * e.y + std::abs(m[2][row]) * e.z;
         (row == 0 ? we.x : row == 1 ? we.y : we.z) = r;
     }
-    const Vector3 centre{wc.x, wc.y, wc.z};
-    return {centre - we, centre + we};
+    return {{wc.x, wc.y, wc.z}, we};
 }
 
 void Renderer::OnEnable() { Engine::Current().System<RenderSystem>().Add(*this); }

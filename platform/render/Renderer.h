@@ -3,7 +3,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/render/Bounds.h"
+#include "platform/physics/Bounds.h"
 #include "platform/render/Material.h"
 
 namespace platform {

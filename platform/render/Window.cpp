@@ -30,8 +30,9 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     // Touches are handled as fingers; SDL's emulation would turn one tap into a touch and a click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (!options.visible) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // The first window picks the video driver for the run.
+    if (!options.visible && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display (") + SDL_GetError() + "); run with --headless";
         return nullptr;
     }
@@ -49,7 +50,6 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
                                   options.width, options.height, flags);
     if (!w->window_) {
         error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     w->context_ = SDL_GL_CreateContext(w->window_);
@@ -57,7 +57,6 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
         error = std::string("no OpenGL ES 3.0 (") + SDL_GetError() + "); run with --headless";
         SDL_DestroyWindow(w->window_);
         w->window_ = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     windowOpen = true;
@@ -81,7 +80,8 @@ Window::~Window() {
     if (relative_) SDL_SetRelativeMouseMode(SDL_FALSE);
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up for the rest of the run: shutting it down unloads the GL driver, which leaves
+    // its own allocations behind, and the next window would pay for loading it again.
     windowOpen = false;
 }
 

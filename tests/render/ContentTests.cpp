@@ -31,7 +31,7 @@ TEST(Meshes, EveryFaceOfTheConvexShapesPointsOutwardAndTheSizesAreAsDocumented) 
             const Vector3 centroid = (a + b + d) / 3;
             ASSERT_GT(Vector3::Dot(face, centroid), 0) << c.name << " triangle " << i / 3 << " faces inward";
         }
-        const Vector3 size = c.mesh->bounds().max - c.mesh->bounds().min;
+        const Vector3 size = c.mesh->bounds().size();
         EXPECT_NEAR(size.x, c.size.x, 1e-3f) << c.name;
         EXPECT_NEAR(size.y, c.size.y, 1e-3f) << c.name;
         EXPECT_NEAR(size.z, c.size.z, 1e-3f) << c.name;
