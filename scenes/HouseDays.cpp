@@ -1,0 +1,127 @@
+#include "scenes/HouseDays.h"
+
+#include <string>
+
+#include "content/sounds/Sounds.h"
+#include "days/DayManager.h"
+#include "platform/animation/Animation.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/HouseLayout.h"
+#include "scenes/Layers.h"
+
+namespace scenes {
+
+namespace {
+
+using platform::Vector3;
+
+platform::GameObject& FullScreen(platform::Scene& s, platform::GameObject& parent, const std::string& name) {
+    auto& o = s.CreateObject(name, &parent.transform());
+    o.AddComponent<platform::RectTransform>().SetStretch();
+    return o;
+}
+
+void Caption(platform::Scene& s, platform::GameObject& parent, const std::string& text, int size, float y) {
+    auto& o = s.CreateObject(parent.name() + "Text", &parent.transform());
+    o.AddComponent<platform::RectTransform>().SetFixed({0.5f, y}, {900, 140});
+    auto& t = o.AddComponent<platform::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.color = {0.85f, 0.8f, 0.72f, 1};
+    t.alignment = platform::TextAnchor::MiddleCenter;
+    t.raycastTarget = false;
+}
+
+// Lying in bed, sitting up, turning to the floor and standing: the camera
+// rises from the pillow to eye height at the bedside. Later days wake faster.
+platform::AnimationClip WakeUp(const char* name, float length, Vector3 pillow, Vector3 bedside, float turn) {
+    platform::AnimationClip clip(name, length);
+    const Vector3 sitting = pillow + Vector3{0, 0.35f, 0};
+    clip.Position("", 0, pillow);
+    clip.Position("", length * 0.35f, sitting);
+    clip.Position("", length * 0.7f, Vector3::Lerp(sitting, bedside, 0.5f) + Vector3{0, 0.1f, 0});
+    clip.Position("", length, bedside);
+    clip.EulerRotation("", 0, {-70, 0, 0});
+    clip.EulerRotation("", length * 0.35f, {10, 0, 0});
+    clip.EulerRotation("", length * 0.7f, {15, turn * 0.7f, 0});
+    clip.EulerRotation("", length, {0, turn, 0});
+    return clip;
+}
+
+}  // namespace
+
+void AddHouseDays(platform::Scene& scene, const HouseDaysRefs& refs) {
+    auto& canvasObject = scene.CreateObject("DayCanvas");
+    canvasObject.SetLayer(Layers::UI);
+    canvasObject.AddComponent<platform::Canvas>().sortOrder = 50;
+
+    auto& d = scene.CreateObject("DayManager").AddComponent<days::DayManager>();
+    d.aiScriptName = "Crone_AI";
+
+    static const char* const kDayNames[] = {"第一天", "第二天", "第三天", "第四天", "最后一天"};
+    static const char* const kDayLines[] = {"醒来吧……门都锁着", "她还在屋子里", "别出声", "钥匙在某个地方",
+                                            "这是最后的机会"};
+    for (int i = 0; i < 5; ++i) {
+        auto& card = FullScreen(scene, canvasObject, "DayCard" + std::to_string(i + 1));
+        auto& image = card.AddComponent<platform::Image>();
+        image.color = {0.08f, 0.02f, 0.02f, 0};
+        image.raycastTarget = false;
+        Caption(scene, card, kDayNames[i], 72, 0.55f);
+        Caption(scene, card, kDayLines[i], 30, 0.42f);
+        card.SetActive(false);
+        d.dayImages.push_back(&image);
+    }
+    auto& blackout = FullScreen(scene, canvasObject, "Blackout");
+    d.blackoutImage = &blackout.AddComponent<platform::Image>();
+    d.blackoutImage->color = platform::Color::black();
+
+    auto& panel = FullScreen(scene, canvasObject, "GameOverPanel");
+    panel.AddComponent<platform::Image>().color = {0.05f, 0, 0, 0.85f};
+    Caption(scene, panel, "游戏结束", 80, 0.55f);
+    Caption(scene, panel, "你没能逃出这座房子", 30, 0.42f);
+    d.gameOverPanel = &panel;
+
+    const auto& bed = HouseLayout::Beds()[0];
+    auto& rig = scene.CreateObject("WakeUpCamera");
+    rig.transform().SetPosition(bed.position + Vector3{0, 0.75f, 0});
+    auto& camera = rig.AddComponent<platform::Camera>();
+    camera.depth = 1;  // over the player's camera while both are shown
+    auto& anim = rig.AddComponent<platform::Animation>();
+    anim.playAutomatically = false;
+    const Vector3 pillow = bed.position + Vector3{-0.75f, 0.75f, 0};
+    const Vector3 bedside = bed.position + Vector3{0.25f, 1.6f, -1.0f};
+    anim.AddClip(WakeUp("PlayerInBed", 6.0f, pillow, bedside, 180));
+    anim.AddClip(WakeUp("PlayerInBed2", 5.0f, pillow, bedside, 180));
+    anim.AddClip(WakeUp("PlayerInBed3", 4.0f, pillow, bedside, 180));
+    d.wakeUpCamera = &rig;
+    d.wakeUpCameraAnim = &anim;
+
+    auto& sounds = scene.CreateObject("DaySounds");
+    d.dayAudioSource = &sounds.AddComponent<platform::AudioSource>();
+    d.dayAudioSource->playOnAwake = false;
+    d.dayAudioSource->clip = content::Sounds::Get("bell");
+    d.dayAudioSource->pitch = 0.55f;
+    d.dayAudioSource->volume = 0.6f;
+    d.wakeUpAudioSource = &rig.AddComponent<platform::AudioSource>();
+    d.wakeUpAudioSource->playOnAwake = false;
+    d.wakeUpAudioSource->clip = content::Sounds::Get("stand");
+
+    const auto spawn = HouseLayout::PlayerSpawn();
+    auto& spawnPoint = scene.CreateObject("PlayerSpawnPoint");
+    spawnPoint.transform().SetPosition(spawn.position);
+    spawnPoint.transform().SetEulerAngles({0, spawn.yaw, 0});
+    d.spawnPoint = &spawnPoint.transform();
+    d.playerBody = refs.playerBody;
+    d.playerMovementScript = refs.playerMovement;
+    d.playerUIs = refs.playerUIs;
+    d.enemyObjects = refs.enemies;
+}
+
+}  // namespace scenes
