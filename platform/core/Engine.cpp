@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/Scene.h"
 
@@ -62,6 +63,7 @@ void Engine::SwapScene(int buildIndex) {
         builder(*scene_);
     }
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->SceneLoaded();
+    Log::Info("Scene " + std::to_string(buildIndex) + " \"" + scene_->name() + "\" loaded");
     if (op) {
         op->progress = 1;
         op->isDone = true;
