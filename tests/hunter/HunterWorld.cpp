@@ -19,7 +19,7 @@ platform::GameObject& AddBox(platform::Scene& s, const char* name, Vector3 centr
 
 HunterWorld::HunterWorld(HunterSetup setup) : engine_({.headless = true, .seed = 7, .keepLogLines = true}) {
     engine_.scenes().Register(0, "HunterFixture", [this, &setup](platform::Scene& s) {
-        AddBox(s, "Floor", {0, -0.5f, 0}, {40, 1, 40}, 0, "Golv");
+        AddBox(s, "Floor", {0, -0.5f, 0}, {40, 1, 40}, 0, setup.floorTag);
         if (setup.withPlayer) {
             auto& p = s.CreateObject("Player");
             p.SetTag("Player");

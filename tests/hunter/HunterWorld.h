@@ -15,6 +15,7 @@
 // switched off, a player "Player" with a capsule whose centre is its position.
 struct HunterSetup {
     platform::Vector3 hunterAt{0, 0, 0};
+    const char* floorTag = "Golv";
     float eyeHeight = 1.0f;
     std::vector<platform::Vector3> patrol;
     bool withPlayer = true;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/animation/AnimationClip.h"
+
+namespace hunter {
+
+// Crone's clips, keyed on the parts of her model (content::CroneModel): a slow
+// stooped walk, an idle sway, an alert look around, a two-handed grab and a
+// low lunge at someone hiding under furniture.
+class CroneClips {
+public:
+    static platform::AnimationClip Walk();          // "CroneWalk", loops
+    static platform::AnimationClip Idle();          // "CroneIdle", loops
+    static platform::AnimationClip AlertIdle();     // "CroneAlertIdle", loops
+    static platform::AnimationClip Attack();        // "CroneAttack", once
+    static platform::AnimationClip CrouchAttack();  // "CroneCrouchAttack", once
+};
+
+}  // namespace hunter
