@@ -5,6 +5,7 @@
 #include "platform/render/Application.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerMovement.h"
+#include "scenes/HouseCrone.h"
 #include "scenes/HouseDays.h"
 #include "scenes/HouseNoisesAndDoors.h"
 #include "scenes/HousePlayer.h"
@@ -30,6 +31,7 @@ void House::Build(platform::Scene& scene) {
     days.playerBody = &body;
     days.playerMovement = movement;
     if (movement) days.playerUIs = movement->uiObjectsToHide;
+    days.enemies.push_back(&AddHouseCrone(scene, {.uiObjectsToHide = days.playerUIs}));
     AddHouseDays(scene, days);
 }
 
