@@ -145,7 +145,7 @@ GameObject& HousePlayer::Build(platform::Scene& scene, bool touchControls) {
     auto& glow = eye.AddComponent<platform::Light>();
     glow.type = platform::Light::Type::Spot;
     glow.color = {0.6f, 0.68f, 0.85f, 1};
-    glow.intensity = 0.6f;
+    glow.intensity = 1.2f;
     glow.range = 6;
     glow.spotAngle = 70;
 

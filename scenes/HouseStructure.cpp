@@ -126,7 +126,7 @@ void Lamp(platform::Transform* parent, const std::string& name, Vector3 at, plat
     o.transform().SetPosition(at);
     auto& light = o.AddComponent<platform::Light>();
     light.color = color;
-    light.intensity = intensity;
+    light.intensity = intensity * 2.2f;  // the figures below are relative: dim rooms, dimmer corners
     light.range = range;
 }
 
