@@ -34,10 +34,12 @@ private:
 
 std::vector<const GameObject*> TracedObjects(const Scene& scene, const std::vector<std::string>& names) {
     std::vector<const GameObject*> out;
+    // The player's body: its children (the foot trigger) carry the tag too.
+    const GameObject* player = scene.FindWithTag("Player");
     for (const GameObject* o : scene.AllObjects()) {
         bool wanted = false;
         if (names.empty()) {
-            wanted = o->CompareTag("Player");
+            wanted = o == player;
             for (const auto& c : o->components())
                 if (!c->destroyed() && c->className() == "NavMeshAgent") wanted = true;
         } else {
