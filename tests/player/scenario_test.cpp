@@ -29,10 +29,12 @@ void RunScenario(const std::string& file, float seconds, F&& watch) {
     auto* movement = body->GetComponent<player::PlayerMovement>();
     ASSERT_NE(movement, nullptr);
     // The day's wake-up holds the player back first; the script's clock starts when control is handed over.
-    engine.RunFrame(1.0f / 30);  // lets every behaviour take its first step
-    for (int i = 0; i < 30 * 30 && !(body->activeInHierarchy() && movement->isActiveAndEnabled()); ++i)
-        engine.RunFrame(1.0f / 30);
-    ASSERT_TRUE(body->activeInHierarchy() && movement->isActiveAndEnabled());
+    auto ready = [&] { return body->activeInHierarchy() && movement->isActiveAndEnabled(); };
+    // First the day cycle takes the player away, then hands them back after the wake-up.
+    for (int i = 0; i < 2 * 30 && ready(); ++i) engine.RunFrame(1.0f / 30);
+    ASSERT_FALSE(ready()) << "the day's wake-up never held the player back";
+    for (int i = 0; i < 30 * 30 && !ready(); ++i) engine.RunFrame(1.0f / 30);
+    ASSERT_TRUE(ready());
     const double start = engine.time().gameTime();
     const int frames = static_cast<int>(seconds * 30);
     for (int i = 0; i < frames; ++i) {
