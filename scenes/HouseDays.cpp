@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HouseDayCards.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/Layers.h"
 
@@ -65,28 +66,27 @@ void AddHouseDays(platform::Scene& scene, const HouseDaysRefs& refs) {
     auto& d = scene.CreateObject("DayManager").AddComponent<days::DayManager>();
     d.aiScriptName = "Crone_AI";
 
-    static const char* const kDayNames[] = {"第一天", "第二天", "第三天", "第四天", "最后一天"};
-    static const char* const kDayLines[] = {"醒来吧……门都锁着", "她还在屋子里", "别出声", "钥匙在某个地方",
-                                            "这是最后的机会"};
-    for (int i = 0; i < 5; ++i) {
-        auto& card = FullScreen(scene, canvasObject, "DayCard" + std::to_string(i + 1));
-        auto& image = card.AddComponent<platform::Image>();
-        image.color = {0.08f, 0.02f, 0.02f, 0};
-        image.raycastTarget = false;
-        Caption(scene, card, kDayNames[i], 72, 0.55f);
-        Caption(scene, card, kDayLines[i], 30, 0.42f);
-        card.SetActive(false);
-        d.dayImages.push_back(&image);
-    }
-    auto& blackout = FullScreen(scene, canvasObject, "Blackout");
-    d.blackoutImage = &blackout.AddComponent<platform::Image>();
-    d.blackoutImage->color = platform::Color::black();
-
+    // Drawn in order: the game-over panel under the blackout that fades away from it, the title cards
+    // over the blackout they are shown on.
     auto& panel = FullScreen(scene, canvasObject, "GameOverPanel");
     panel.AddComponent<platform::Image>().color = {0.05f, 0, 0, 0.85f};
     Caption(scene, panel, "游戏结束", 80, 0.55f);
     Caption(scene, panel, "你没能逃出这座房子", 30, 0.42f);
     d.gameOverPanel = &panel;
+
+    auto& blackout = FullScreen(scene, canvasObject, "Blackout");
+    d.blackoutImage = &blackout.AddComponent<platform::Image>();
+    d.blackoutImage->color = platform::Color::black();
+
+    for (int day = 1; day <= HouseDayCards::kDays; ++day) {
+        auto& card = FullScreen(scene, canvasObject, "DayCard" + std::to_string(day));
+        auto& image = card.AddComponent<platform::Image>();
+        image.sprite = HouseDayCards::Card(day);
+        image.color = {1, 1, 1, 0};
+        image.raycastTarget = false;
+        card.SetActive(false);
+        d.dayImages.push_back(&image);
+    }
 
     const auto& bed = HouseLayout::Beds()[0];
     auto& rig = scene.CreateObject("WakeUpCamera");
@@ -106,12 +106,11 @@ void AddHouseDays(platform::Scene& scene, const HouseDaysRefs& refs) {
     auto& sounds = scene.CreateObject("DaySounds");
     d.dayAudioSource = &sounds.AddComponent<platform::AudioSource>();
     d.dayAudioSource->playOnAwake = false;
-    d.dayAudioSource->clip = content::Sounds::Get("bell");
-    d.dayAudioSource->pitch = 0.55f;
-    d.dayAudioSource->volume = 0.6f;
+    d.dayAudioSource->clip = content::Sounds::Get("day_toll");
+    d.dayAudioSource->volume = 0.8f;
     d.wakeUpAudioSource = &rig.AddComponent<platform::AudioSource>();
     d.wakeUpAudioSource->playOnAwake = false;
-    d.wakeUpAudioSource->clip = content::Sounds::Get("stand");
+    d.wakeUpAudioSource->clip = content::Sounds::Get("wake_up");
 
     const auto spawn = HouseLayout::PlayerSpawn();
     auto& spawnPoint = scene.CreateObject("PlayerSpawnPoint");

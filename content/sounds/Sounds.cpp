@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/sounds/DaySounds.h"
 #include "content/sounds/HouseSounds.h"
 #include "content/sounds/HunterSounds.h"
 #include "content/sounds/MusicSounds.h"
@@ -14,6 +15,7 @@ Sounds::Sounds() {
     AddHouseSounds(clips_, kSampleRate);
     AddHunterSounds(clips_, kSampleRate);
     AddMusicSounds(clips_, kSampleRate);
+    AddDaySounds(clips_, kSampleRate);
 }
 
 const Sounds& Sounds::Instance() {

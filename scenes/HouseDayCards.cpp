@@ -1,0 +1,255 @@
+#include "scenes/HouseDayCards.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "platform/ui/Font.h"
+#include "platform/ui/Utf8.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr int kWidth = 768, kHeight = 432;
+
+constexpr const char* kTitles[HouseDayCards::kDays] = {"第一天", "第二天", "第三天", "第四天", "最后一天"};
+constexpr const char* kSubtitles[HouseDayCards::kDays] = {"醒来吧……门都锁着", "她还在屋子里", "别出声",
+                                                          "钥匙在某个地方", "这是最后的机会"};
+
+struct Rgb {
+    float r, g, b;
+    Rgb operator+(Rgb o) const { return {r + o.r, g + o.g, b + o.b}; }
+    Rgb operator*(float k) const { return {r * k, g * k, b * k}; }
+};
+
+Rgb Mix(Rgb a, Rgb b, float t) { return a * (1 - t) + b * t; }
+
+std::uint32_t Hash(int x, int y, std::uint32_t seed) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+                      seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+float Random01(int x, int y, std::uint32_t seed) {
+    return static_cast<float>(Hash(x, y, seed) & 0xffffff) / 16777215.0f;
+}
+
+float ValueNoise(float x, float y, std::uint32_t seed) {
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    const float a = std::lerp(Random01(x0, y0, seed), Random01(x0 + 1, y0, seed), sx);
+    const float b = std::lerp(Random01(x0, y0 + 1, seed), Random01(x0 + 1, y0 + 1, seed), sx);
+    return std::lerp(a, b, sy);
+}
+
+float Stains(float x, float y, std::uint32_t seed) {
+    return 0.57f * ValueNoise(x, y, seed) + 0.29f * ValueNoise(x * 2.1f, y * 2.1f, seed + 1) +
+           0.14f * ValueNoise(x * 4.3f, y * 4.3f, seed + 2);
+}
+
+float SmoothStep(float edge0, float edge1, float x) {
+    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+float Capsule(float px, float py, float ax, float ay, float bx, float by, float r) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(px - ax - dx * t, py - ay - dy * t) - r;
+}
+
+// The stooped woman, in units of her own height, feet at (0, 0), y upwards:
+// a bowed back, the head hanging forward, lank hair and one long arm.
+float Figure(float x, float y) {
+    float d = std::hypot(x - 0.19f, y - 0.73f) - 0.06f;                  // the head, hung forward
+    d = std::min(d, Capsule(x, y, 0.04f, 0.5f, 0.11f, 0.74f, 0.07f));      // the bowed back
+    d = std::min(d, Capsule(x, y, 0.2f, 0.72f, 0.23f, 0.52f, 0.035f));     // lank hair
+    d = std::min(d, Capsule(x, y, 0.035f, 0.47f, 0.03f, 0.2f, 0.085f));    // the skirt
+    d = std::min(d, Capsule(x, y, 0.0f, 0.18f, -0.01f, 0.01f, 0.022f));    // legs
+    d = std::min(d, Capsule(x, y, 0.07f, 0.18f, 0.08f, 0.01f, 0.022f));
+    d = std::min(d, Capsule(x, y, 0.1f, 0.7f, 0.2f, 0.46f, 0.028f));       // one long arm
+    d = std::min(d, Capsule(x, y, 0.2f, 0.46f, 0.23f, 0.27f, 0.022f));
+    for (int finger = 0; finger < 3; ++finger) {
+        const float fx = 0.22f + 0.014f * static_cast<float>(finger);
+        d = std::min(d, Capsule(x, y, fx, 0.27f, fx + 0.012f, 0.2f, 0.007f));
+    }
+    return d;
+}
+
+// A line of text as coverage (0..1) on a canvas of the picture's size, centred on `centreX`, baseline at `baseline`.
+void Letter(std::vector<float>& coverage, int width, int height, const platform::Font& font, const char* text,
+            float size, float centreX, float baseline) {
+    const std::vector<char32_t> codePoints = platform::Utf8::Decode(text);
+    float lineWidth = 0;
+    for (char32_t cp : codePoints) lineWidth += font.Advance(font.GlyphIndex(cp), size);
+    if (lineWidth > static_cast<float>(width) * 0.92f) {
+        size *= static_cast<float>(width) * 0.92f / lineWidth;
+        lineWidth = static_cast<float>(width) * 0.92f;
+    }
+    float pen = centreX - lineWidth / 2;
+    std::vector<unsigned char> glyphPixels;
+    for (char32_t cp : codePoints) {
+        const int glyph = font.GlyphIndex(cp);
+        const platform::Font::Box box = font.GlyphBox(glyph, size);
+        if (box.width() > 0 && box.height() > 0) {
+            glyphPixels.assign(static_cast<std::size_t>(box.width()) * box.height(), 0);
+            font.Rasterise(glyph, size, glyphPixels.data(), box.width(), box.height(), box.width());
+            const int left = static_cast<int>(std::lround(pen)) + box.x0;
+            const int top = static_cast<int>(std::lround(baseline)) + box.y0;
+            for (int gy = 0; gy < box.height(); ++gy)
+                for (int gx = 0; gx < box.width(); ++gx) {
+                    const int x = left + gx, y = top + gy;
+                    if (x < 0 || y < 0 || x >= width || y >= height) continue;
+                    float& c = coverage[static_cast<std::size_t>(y) * width + x];
+                    c = std::max(c, glyphPixels[static_cast<std::size_t>(gy) * box.width() + gx] / 255.0f);
+                }
+        }
+        pen += font.Advance(glyph, size);
+    }
+}
+
+// Two passes of a box blur each way: close enough to a soft glow.
+std::vector<float> Blur(const std::vector<float>& in, int width, int height, int radius) {
+    std::vector<float> a = in, b(in.size());
+    const float norm = 1.0f / static_cast<float>(2 * radius + 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                float sum = 0;
+                for (int k = -radius; k <= radius; ++k) sum += a[static_cast<std::size_t>(y) * width + std::clamp(x + k, 0, width - 1)];
+                b[static_cast<std::size_t>(y) * width + x] = sum * norm;
+            }
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                float sum = 0;
+                for (int k = -radius; k <= radius; ++k) sum += b[static_cast<std::size_t>(std::clamp(y + k, 0, height - 1)) * width + x];
+                a[static_cast<std::size_t>(y) * width + x] = sum * norm;
+            }
+    }
+    return a;
+}
+
+// Blood running down from the lowest inked pixel of some columns of the title.
+void Drips(std::vector<float>& coverage, int width, int height, std::uint32_t seed) {
+    for (int x = 0; x < width; ++x) {
+        const int group = x / 3;
+        if (Hash(group, 0, seed) % 7 != 0) continue;
+        int bottom = -1;
+        for (int y = height - 1; y >= 0 && bottom < 0; --y)
+            if (coverage[static_cast<std::size_t>(y) * width + x] > 0.6f) bottom = y;
+        if (bottom < 0) continue;
+        const int length = 6 + static_cast<int>(Random01(group, 1, seed) * 38);
+        for (int k = 1; k <= length && bottom + k < height; ++k) {
+            float& c = coverage[static_cast<std::size_t>(bottom + k) * width + x];
+            c = std::max(c, 1.0f - 0.6f * static_cast<float>(k) / static_cast<float>(length));
+        }
+    }
+}
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
+const platform::Font* GameFont() {
+    static const std::shared_ptr<const platform::Font> font = [] {
+        for (const std::string& path : platform::Font::DefaultSearchPaths())
+            if (auto f = platform::Font::Open(path)) return f;
+        return std::shared_ptr<const platform::Font>();
+    }();
+    return font.get();
+}
+
+}  // namespace
+
+const char* HouseDayCards::Title(int day) { return day >= 1 && day <= kDays ? kTitles[day - 1] : ""; }
+
+const char* HouseDayCards::Subtitle(int day) { return day >= 1 && day <= kDays ? kSubtitles[day - 1] : ""; }
+
+HouseDayCards::Picture HouseDayCards::Paint(int day, const platform::Font* font, int width, int height) {
+    Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const auto seed = static_cast<std::uint32_t>(day * 97);
+    const float progress = static_cast<float>(std::clamp(day, 1, kDays) - 1) / (kDays - 1);
+
+    std::vector<float> title(picture.rgba.size() / 4, 0.0f), subtitle(title.size(), 0.0f);
+    if (font) {
+        Letter(title, width, height, *font, Title(day), h * 0.24f, w / 2, h * 0.27f);
+        Letter(subtitle, width, height, *font, Subtitle(day), h * 0.075f, w / 2, h * 0.39f);
+        Drips(title, width, height, seed);
+    }
+    const std::vector<float> glow = Blur(title, width, height, std::max(2, height / 60));
+
+    // The door stands further open each day, and she stands nearer in it.
+    const float doorLeft = 0.44f, doorRight = 0.56f, doorTop = 0.47f, doorBottom = 0.9f;
+    const float gapRight = doorLeft + (doorRight - doorLeft) * (0.22f + 0.78f * progress);
+    const float figureHeight = (doorBottom - doorTop) * (0.55f + 0.5f * progress);
+    const float figureX = doorLeft + (gapRight - doorLeft) * 0.3f;
+
+    for (int py = 0; py < height; ++py)
+        for (int px = 0; px < width; ++px) {
+            const std::size_t i = static_cast<std::size_t>(py) * width + px;
+            const float u = (static_cast<float>(px) + 0.5f) / w, v = (static_cast<float>(py) + 0.5f) / h;
+            const float aspect = w / h;
+
+            // Damp, stained boards.
+            const float damp = Stains(u * 9 * aspect, v * 9, seed);
+            Rgb c{0.05f, 0.028f, 0.024f};
+            c = c * (0.55f + 0.9f * damp);
+
+            // The light through the gap of the door, and its wedge on the floor.
+            float light = 0;
+            if (u > doorLeft && u < gapRight && v > doorTop && v < doorBottom) light = 1;
+            if (v >= doorBottom) {
+                const float spread = (v - doorBottom) * 1.6f;
+                const float wedgeLeft = doorLeft - spread * 0.4f, wedgeRight = gapRight + spread;
+                if (u > wedgeLeft && u < wedgeRight) light = 0.5f * (1 - (v - doorBottom) / (1 - doorBottom));
+            }
+            const float halo = std::exp(-std::pow((u - (doorLeft + gapRight) / 2) * aspect * 3.2f, 2.0f) -
+                                        std::pow((v - 0.68f) * 3.0f, 2.0f));
+            const float flicker = 0.85f + 0.15f * ValueNoise(u * 40, v * 3, seed + 5);
+            c = c + Rgb{0.62f, 0.45f, 0.26f} * (light * flicker) +
+                Rgb{0.16f, 0.05f, 0.03f} * halo;
+
+            // Her silhouette blacks out whatever light is behind her.
+            const float fx = (u - figureX) * aspect / figureHeight, fy = (doorBottom - v) / figureHeight;
+            const float figure = Figure(fx, fy) * figureHeight * h;
+            c = c * SmoothStep(-1.0f, 1.0f, figure);
+
+            // Old film: a few long scratches and grain.
+            if (Hash(px / 2, 0, seed + 9) % 211 == 0) c = c + Rgb{0.05f, 0.04f, 0.035f};
+            const float grain = (Random01(px, py, seed + 3) - 0.5f) * 0.03f;
+            c = c + Rgb{grain, grain, grain};
+
+            const float r = std::hypot((u - 0.5f) * aspect / 1.3f, v - 0.55f);
+            c = c * (1 - 0.85f * SmoothStep(0.3f, 0.95f, r));
+
+            // Lettering: a red bloom under worn bone-white title and dull red words below.
+            c = c + Rgb{0.55f, 0.03f, 0.02f} * std::min(1.0f, glow[i] * 1.6f);
+            const float wear = 0.72f + 0.28f * ValueNoise(u * 120, v * 70, seed + 7);
+            c = Mix(c, Rgb{0.86f, 0.8f, 0.7f} * wear, title[i]);
+            c = Mix(c, Rgb{0.62f, 0.16f, 0.12f}, subtitle[i] * 0.9f);
+
+            std::uint8_t* p = picture.rgba.data() + i * 4;
+            p[0] = Byte(c.r);
+            p[1] = Byte(c.g);
+            p[2] = Byte(c.b);
+            p[3] = 255;
+        }
+    return picture;
+}
+
+platform::TextureId HouseDayCards::Card(int day) {
+    if (day < 1 || day > kDays) return 0;
+    static std::array<platform::TextureId, kDays> ids{};
+    platform::TextureId& id = ids[static_cast<std::size_t>(day - 1)];
+    if (id == 0) {
+        const Picture picture = Paint(day, GameFont(), kWidth, kHeight);
+        id = platform::Draw2D::CreateTexture(picture.width, picture.height, picture.rgba.data());
+    }
+    return id;
+}
+
+}  // namespace scenes
