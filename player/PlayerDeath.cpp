@@ -23,10 +23,6 @@ using platform::Log;
 namespace {
 
 constexpr float kBlackoutShowingAlpha = 0.01f;
-// Fit the house's player rig: the eye height above the body's origin, and the
-// heading that faces the bedroom from the spawn point.
-constexpr platform::Vector3 kCameraLocalPosition{0, 0.1416802f, 0};
-constexpr platform::Vector3 kBodyEulerAfterDeath{0, -90, 0};
 
 void ShowImage(platform::Image* image, float alpha) {
     if (!platform::Alive(image)) return;
@@ -150,9 +146,9 @@ void PlayerDeath::ResetPlayer() {
     if (!platform::Alive(body) || !spawn) return;
     if (playerCameraTransform) {
         playerCameraTransform->SetLocalRotation(platform::Quaternion::identity());
-        playerCameraTransform->SetLocalPosition(kCameraLocalPosition);
+        playerCameraTransform->SetLocalPosition(cameraLocalPositionAfterDeath);
     }
-    if (playerBodyTransform) playerBodyTransform->SetRotation(platform::Quaternion::Euler(kBodyEulerAfterDeath));
+    if (playerBodyTransform) playerBodyTransform->SetRotation(platform::Quaternion::Euler(bodyEulerAfterDeath));
     body->transform().SetPosition(spawn->position());
     body->SetActive(false);
 }

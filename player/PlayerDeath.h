@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Vector3.h"
 
 namespace platform {
 class Animation;
@@ -37,6 +38,10 @@ public:
     std::vector<platform::Behaviour*> enemyAIScripts;
     std::vector<platform::Transform*> enemySpawnPoints;
     bool closeAllDoorsOnDeath = true;
+    // Where the camera rests on its rig and which way the body faces at the
+    // spawn point: they belong to the rig, so a rig of another shape sets its own.
+    platform::Vector3 cameraLocalPositionAfterDeath{0, 0.1416802f, 0};
+    platform::Vector3 bodyEulerAfterDeath{0, -90, 0};
 
     void Die();
     void EnableAllEnemyAI();

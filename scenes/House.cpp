@@ -1,16 +1,21 @@
 #include "scenes/House.h"
 
+#include "hunter/Crone_AI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Application.h"
 #include "platform/render/Camera.h"
+#include "player/PlayerDeath.h"
 #include "player/PlayerMovement.h"
+#include "scenes/HouseChaseMusic.h"
 #include "scenes/HouseCrone.h"
 #include "scenes/HouseDays.h"
+#include "scenes/HouseDeath.h"
 #include "scenes/HouseItems.h"
 #include "scenes/HouseNoisesAndDoors.h"
 #include "scenes/HousePlayer.h"
 #include "scenes/HouseStructure.h"
+#include "scenes/HouseTraps.h"
 
 namespace scenes {
 
@@ -20,6 +25,7 @@ void House::Build(platform::Scene& scene) {
     platform::GameObject& body = HousePlayer::Build(scene, touch);
     auto* movement = body.GetComponent<player::PlayerMovement>();
     platform::Transform* eye = body.transform().Find("CrouchRig/HeadRig/Main Camera");
+    platform::Camera* camera = eye ? eye->gameObject().GetComponent<platform::Camera>() : nullptr;
 
     platform::GameObject* handRig = scene.Find("HandRig");
     const HouseHandItems hands = AddHouseItems(scene, {.player = &body,
@@ -29,19 +35,37 @@ void House::Build(platform::Scene& scene) {
 
     HouseNoisesAndDoorsRefs noises;
     noises.playerFoot = body.transform().Find("Foot") ? &body.transform().Find("Foot")->gameObject() : nullptr;
-    noises.playerCamera = eye ? eye->gameObject().GetComponent<platform::Camera>() : nullptr;
+    noises.playerCamera = camera;
     noises.playerBody = &body;
     noises.usePCControl = !touch;
     noises.doorKeys = {hands.cellarKey, hands.storeroomKey};
     AddHouseNoisesAndDoors(scene, noises);
+
+    AddHouseTraps(scene, {.player = &body, .playerMovement = movement, .playerCamera = camera, .canvas = hands.canvas});
+    const HouseDeath death = AddHousePlayerDeath(scene, {.playerBody = &body, .headRig = body.transform().Find("CrouchRig/HeadRig")});
 
     HouseDaysRefs days;
     days.playerBody = &body;
     days.playerMovement = movement;
     if (movement) days.playerUIs = movement->uiObjectsToHide;
     days.playerUIs.push_back(hands.canvas);
-    days.enemies.push_back(&AddHouseCrone(scene, {.uiObjectsToHide = days.playerUIs}));
+    platform::GameObject& crone = AddHouseCrone(scene, {.uiObjectsToHide = days.playerUIs,
+                                                        .attackScreenEffect = death.attackScreenEffect,
+                                                        .trapTemplate = &BearTrapTemplate()});
+    days.enemies.push_back(&crone);
     AddHouseDays(scene, days);
+
+    auto* ai = crone.GetComponent<hunter::Crone_AI>();
+    if (ai) {
+        // Her own search by tag could land on the foot trigger, which also carries the player's tag.
+        ai->playerTransform = &body.transform();
+        ai->playerHeadTransform = eye;
+        ai->playerMovementScript = movement;
+        ai->playerMovement = movement;  // her enabling, which would take it, has already run
+        ai->playerDeath = death.death;
+    }
+    if (death.death) ConnectHousePlayerDeath(scene, *death.death, days.enemies);
+    AddHouseChaseMusic(scene, ai);
 }
 
 }  // namespace scenes
