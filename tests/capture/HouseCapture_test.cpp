@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "days/DayManager.h"
+#include "hunter/Crone_AI.h"
+#include "items/DoorController.h"
+#include "items/ItemPickupSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/InputScript.h"
+#include "platform/core/Scene.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/ui/Image.h"
+#include "player/BearTrap.h"
+#include "player/BearTrapManager.h"
+#include "player/PlayerDeath.h"
+#include "player/PlayerMovement.h"
+#include "scenes/HouseLayout.h"
+#include "scenes/HouseTraps.h"
+#include "scenes/Scenes.h"
+
+using hunter::AIState;
+using platform::Vector3;
+
+namespace {
+
+constexpr float kFps = 30;
+constexpr float kDt = 1 / kFps;
+
+float Flat(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); }
+
+// The real house with the pieces a capture goes through.
+struct House {
+    platform::Engine engine{{.headless = true, .seed = 3, .keepLogLines = true}};
+    platform::GameObject* body = nullptr;
+    player::PlayerMovement* movement = nullptr;
+    player::PlayerDeath* death = nullptr;
+    items::ItemPickupSystem* items = nullptr;
+    hunter::Crone_AI* crone = nullptr;
+    days::DayManager* days = nullptr;
+
+    House() {
+        scenes::RegisterAll(engine.scenes());
+        engine.LoadSceneNow(1);
+        platform::Scene& s = engine.scene();
+        body = s.Find("Player");
+        movement = body ? body->GetComponent<player::PlayerMovement>() : nullptr;
+        death = body ? body->GetComponent<player::PlayerDeath>() : nullptr;
+        items = body ? body->GetComponent<items::ItemPickupSystem>() : nullptr;
+        crone = s.FindObjectOfType<hunter::Crone_AI>(true);
+        days = s.FindObjectOfType<days::DayManager>(true);
+    }
+    bool complete() const { return body && movement && death && items && crone && days; }
+
+    bool HasControl() const { return body->activeInHierarchy() && movement->isActiveAndEnabled(); }
+
+    // The day's wake-up first takes the player away, then hands them back.
+    ::testing::AssertionResult WaitForControl() {
+        for (int i = 0; i < 3 * kFps && HasControl(); ++i) engine.RunFrame(kDt);
+        for (int i = 0; i < 30 * kFps && !HasControl(); ++i) engine.RunFrame(kDt);
+        if (!HasControl()) return ::testing::AssertionFailure() << "the wake-up never handed the player back";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Runs a script from now, calling `watch(t)` after every frame until it returns false or time is up.
+    template <class F>
+    ::testing::AssertionResult Run(const std::string& file, float seconds, F&& watch) {
+        std::string error;
+        std::optional<platform::InputScript> script =
+            platform::InputScript::Load(std::string(CRONEHOUSE_SCENARIOS) + "/" + file, error);
+        if (!script) return ::testing::AssertionFailure() << error;
+        const double start = engine.time().gameTime();
+        for (int i = 0; i < static_cast<int>(seconds * kFps); ++i) {
+            engine.RunFrame(kDt, [&](platform::Input&) { script->Apply(engine.time().gameTime() - start, engine); });
+            if (!watch(engine.time().gameTime() - start)) break;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    int Count(const std::string& text) {
+        const auto& lines = engine.log().lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == text; }));
+    }
+    float Blackout() const { return days->blackoutImage->color.a; }
+    bool BloodShown() const { return death->bloodScreenImage->gameObject().activeSelf(); }
+};
+
+TEST(HouseCapture, SeenCloseInFrontThePlayerIsAttackedDiesAndDayTwoStartsWithBothBackAtTheirSpawns) {
+    House h;
+    ASSERT_TRUE(h.complete());
+    ASSERT_TRUE(h.WaitForControl());
+    // A door left open during the day is shut behind the black screen.
+    auto* door = h.engine.scene().Find("KitchenDoor")->GetComponent<items::DoorController>();
+    ASSERT_NE(door, nullptr);
+    door->OpenDoor();
+
+    std::optional<double> attackAt, bloodAt, blackAt, resetAt;
+    Vector3 croneAtReset, playerAtReset;
+    bool croneOffAtReset = false, agentOffAtReset = false;
+    ASSERT_TRUE(h.Run("capture_normal_attack.txt", 12, [&](double t) {
+        if (!attackAt && h.crone->currentState == AIState::Attacking) attackAt = t;
+        if (!bloodAt && h.BloodShown()) bloodAt = t;
+        if (!blackAt && h.Blackout() >= 1) blackAt = t;
+        if (!resetAt && h.days->currentDay == 2) {
+            resetAt = t;
+            croneAtReset = h.crone->transform().position();
+            playerAtReset = h.body->transform().position();
+            croneOffAtReset = !h.crone->enabled();
+            agentOffAtReset = !h.crone->gameObject().GetComponent<platform::NavMeshAgent>()->enabled();
+        }
+        return !resetAt;
+    }));
+    ASSERT_TRUE(attackAt) << "she never attacked";
+    EXPECT_EQ(h.Count("Crone_AI: 开始普通攻击玩家！"), 1);
+    ASSERT_TRUE(bloodAt);
+    EXPECT_NEAR(*bloodAt - *attackAt, 0.6, 0.1);
+    ASSERT_TRUE(blackAt);
+    EXPECT_NEAR(*blackAt - *bloodAt, 3.5, 0.1);
+    ASSERT_TRUE(resetAt);
+    EXPECT_FALSE(h.BloodShown());
+    EXPECT_FALSE(door->IsOpen() && !door->IsDoorMoving()) << "the open door was not asked to close";
+    EXPECT_GE(h.Count("【玩家死亡】关闭门: KitchenDoor"), 1);
+    const auto croneSpawn = scenes::HouseLayout::HunterSpawn();
+    const auto playerSpawn = scenes::HouseLayout::PlayerSpawn();
+    EXPECT_LT(Flat(croneAtReset, croneSpawn.position), 0.05f);
+    EXPECT_LT(Flat(playerAtReset, playerSpawn.position), 0.05f);
+    EXPECT_TRUE(croneOffAtReset);
+    EXPECT_TRUE(agentOffAtReset);
+
+    // Day 2's wake-up switches her on again by her class name.
+    ASSERT_TRUE(h.WaitForControl());
+    EXPECT_GE(h.Count("已启用 Crone 上的 Crone_AI"), 1);
+    EXPECT_TRUE(h.crone->isActiveAndEnabled());
+    EXPECT_EQ(h.crone->currentState, AIState::Patrolling);
+}
+
+TEST(HouseCapture, APlayerUnderABedWhileSheChasesWithinTwelveUnitsIsTakenByTheCrouchAttackThroughTheWall) {
+    House h;
+    ASSERT_TRUE(h.complete());
+    ASSERT_TRUE(h.WaitForControl());
+    bool chased = false, headBlocked = false;
+    std::optional<double> crouchAttackAt;
+    float distanceAtAttack = 0;
+    ASSERT_TRUE(h.Run("capture_crouch_attack.txt", 8, [&](double) {
+        chased = chased || h.crone->currentState == AIState::ChasingPlayer;
+        headBlocked = h.movement->CheckHeadObstacle();
+        if (h.crone->currentState == AIState::CrouchAttacking) {
+            distanceAtAttack = Vector3::Distance(h.crone->transform().position(), h.body->transform().position());
+            crouchAttackAt = h.engine.time().gameTime();
+            return false;
+        }
+        return true;
+    }));
+    EXPECT_TRUE(chased);
+    ASSERT_TRUE(crouchAttackAt) << "no crouch attack";
+    EXPECT_TRUE(headBlocked);
+    EXPECT_LE(distanceAtAttack, 12.5f);
+    EXPECT_GT(distanceAtAttack, 3.5f) << "close enough for the normal attack: nothing shows the crouch attack";
+    EXPECT_EQ(h.Count("Crone_AI: 开始趴下攻击玩家！（无视朝向和墙壁）"), 1);
+    EXPECT_EQ(h.Count("Crone_AI: 开始普通攻击玩家！"), 0);
+    for (int i = 0; i < kFps && !h.BloodShown(); ++i) h.engine.RunFrame(kDt);
+    EXPECT_TRUE(h.BloodShown()) << "the crouch attack did not kill";
+}
+
+TEST(HouseCapture, FiveCapturesEndTheGame) {
+    House h;
+    ASSERT_TRUE(h.complete());
+    for (int day = 1; day <= 5; ++day) {
+        ASSERT_TRUE(h.WaitForControl()) << "day " << day;
+        ASSERT_TRUE(h.Run("capture_normal_attack.txt", 10, [&](double) { return h.days->currentDay == day; }));
+        ASSERT_EQ(h.days->currentDay, day + 1) << "no capture on day " << day;
+    }
+    for (int i = 0; i < 8 * kFps && h.Count("游戏结束 - 第5天完成") == 0; ++i) h.engine.RunFrame(kDt);
+    EXPECT_EQ(h.Count("游戏结束 - 第5天完成"), 1);
+    EXPECT_EQ(h.Count("Crone_AI: 开始普通攻击玩家！"), 5);
+    EXPECT_TRUE(h.days->gameOverPanel->activeSelf());
+    EXPECT_FALSE(h.crone->enabled());
+}
+
+TEST(HouseCapture, AnItemHeldAtDeathIsDroppedAsANewCopy) {
+    House h;
+    ASSERT_TRUE(h.complete());
+    ASSERT_TRUE(h.WaitForControl());
+    platform::GameObject* lying = h.engine.scene().Find("StoreroomKeyPickup");
+    ASSERT_NE(lying, nullptr);
+    const items::TagItemMapping* row = h.items->FindMappingByTag("StoreroomKey");
+    ASSERT_TRUE(row && row->mainItem);
+    platform::GameObject* hand = row->mainItem;
+    ASSERT_TRUE(h.Run("capture_held_item.txt", 1.5f, [](double) { return true; }));
+    ASSERT_TRUE(h.items->IsHoldingItem()) << "the key was not taken";
+    EXPECT_EQ(h.items->HeldItemTag(), "StoreroomKey");
+    EXPECT_TRUE(hand->activeSelf());
+    EXPECT_EQ(h.engine.scene().Find("StoreroomKeyPickup"), nullptr) << "the world key was not destroyed";
+
+    h.death->Die();
+    h.engine.RunFrame(kDt);
+    EXPECT_EQ(h.Count("【玩家死亡】自动丢弃持有的物品: StoreroomKey"), 1);
+    EXPECT_FALSE(h.items->IsHoldingItem());
+    EXPECT_FALSE(hand->activeSelf());
+    const auto copies = h.engine.scene().FindAllWithTag("StoreroomKey");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(copies[0], hand);
+    EXPECT_EQ(copies[0]->name(), "StoreroomKeyDrop");
+}
+
+TEST(HouseCapture, ATrapLaidWhereThePlayerStandsCatchesThemAndHoldingFThreeSecondsWhileAimingFreesThem) {
+    House h;
+    ASSERT_TRUE(h.complete());
+    ASSERT_TRUE(h.WaitForControl());
+    auto* manager = h.engine.scene().FindObjectOfType<player::BearTrapManager>();
+    ASSERT_NE(manager, nullptr);
+    player::BearTrap* trap = nullptr;
+    std::optional<double> caughtAt, freedAt;
+    ASSERT_TRUE(h.Run("capture_trap.txt", 6, [&](double t) {
+        if (!trap && t >= 1.0) {
+            // Laid the way she lays them: a new top-level copy of the template, just ahead of the toes.
+            platform::GameObject& o = h.engine.scene().Instantiate(
+                scenes::BearTrapTemplate(), h.body->transform().position() + Vector3{0, 0, 0.25f}, {});
+            trap = o.GetComponent<player::BearTrap>();
+        }
+        if (!caughtAt && manager->isPlayerTrapped) caughtAt = t;
+        if (caughtAt && !freedAt && !manager->isPlayerTrapped) freedAt = t;
+        return true;
+    }));
+    ASSERT_TRUE(caughtAt) << "the trap did not catch";
+    EXPECT_LT(*caughtAt, 1.2);
+    ASSERT_TRUE(freedAt) << "holding F did not free";
+    // F goes down at 2.0: the release takes three held seconds.
+    EXPECT_NEAR(*freedAt, 5.0, 0.1);
+    EXPECT_EQ(h.Count("玩家移动功能已禁用"), 1);
+    EXPECT_EQ(h.Count("玩家移动功能已恢复"), 1);
+    EXPECT_EQ(h.Count("陷阱解除，玩家可再次被其他陷阱夹住"), 1);
+    EXPECT_TRUE(h.movement->canMove);
+}
+
+}  // namespace
