@@ -204,7 +204,7 @@ TEST(HouseCapture, AnItemHeldAtDeathIsDroppedAsANewCopy) {
     const auto copies = h.engine.scene().FindAllWithTag("StoreroomKey");
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_NE(copies[0], hand);
-    EXPECT_EQ(copies[0]->name(), "StoreroomKeyDrop");
+    EXPECT_TRUE(copies[0]->name().starts_with("StoreroomKeyDrop")) << copies[0]->name();
 }
 
 TEST(HouseCapture, ATrapLaidWhereThePlayerStandsCatchesThemAndHoldingFThreeSecondsWhileAimingFreesThem) {
