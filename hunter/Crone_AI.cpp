@@ -335,6 +335,7 @@ void Crone_AI::SwitchToChaseState() {
     currentState = AIState::ChasingSound;
     agent->speed = chaseSpeed;
     agent->SetDestination(soundSourcePosition);
+    soundPathAskedAgain = false;
     isChaseLocked = true;
     chaseLockTimer = CHASE_LOCK_DURATION;
     currentMoveAnimSpeed = chaseMoveAnimSpeed;
@@ -343,6 +344,13 @@ void Crone_AI::SwitchToChaseState() {
 void Crone_AI::HandleChasingSound() {
     if (CheckForDoor()) return;
     if (agent->pathPending()) return;
+    // The agent drops its path as invalid when a door finishing its swing
+    // rebuilds the mesh under it; ask once more before calling the noise
+    // unreachable, so that a door opening elsewhere does not end the chase.
+    if (agent->pathStatus() == platform::NavMeshPathStatus::PathInvalid && !soundPathAskedAgain) {
+        soundPathAskedAgain = true;
+        if (agent->SetDestination(soundSourcePosition)) return;
+    }
     if (agent->pathStatus() != platform::NavMeshPathStatus::PathComplete) {
         Log::Warning("Crone_AI: Cannot reach sound source, enter alert.");
         EnterAlertIdle();
@@ -504,6 +512,7 @@ void Crone_AI::HandleDoorOpening() {
 void Crone_AI::ResumeChaseAfterDoor() {
     if (currentState != AIState::ChasingSound) return;
     agent->SetDestination(soundSourcePosition);
+    soundPathAskedAgain = false;
     isChaseLocked = true;
     chaseLockTimer = CHASE_LOCK_DURATION;
 }
@@ -815,7 +824,7 @@ void Crone_AI::EnableOtherEnemies() {
 // ---------------------------------------------------------------- traces
 
 void Crone_AI::ExposeFields(platform::FieldSink& sink) const {
-    sink.Field("currentState", static_cast<int>(currentState));
+    sink.Field("currentState", AIStateName(currentState));
     sink.Field("isOpeningDoor", isOpeningDoor);
     sink.Field("isChaseLocked", isChaseLocked);
     sink.Field("canHearSound", canHearSound);

@@ -151,6 +151,8 @@ public:
     bool cachedPlayerHeadBlocked = false;
     float headBlockedCheckTimer = 0;
     static constexpr float HEAD_BLOCKED_CHECK_INTERVAL = 0.2f;
+    // The path to the current noise has been asked for a second time after the agent dropped it.
+    bool soundPathAskedAgain = false;
 
     // Noise handlers, subscribed to the three class-wide noise events while enabled.
     void OnSoundFloorHeard(platform::Vector3 soundPosition);

@@ -77,7 +77,13 @@ GameObject& AddHouseCrone(platform::Scene& scene, const HouseCroneRefs& refs) {
     ai.attackAnimation = attack;
     ai.crouchAttackAnimation = lunge;
     ai.headLookAtConstraint = &look;
-    ai.enemyEyeTransform = model.transform().Find("Spine/Head/Eyes");
+    // Sight starts at her eye height but inside her body's radius: the stooped
+    // head's eyes reach past it, and standing against a wall she would look
+    // through it with them.
+    GameObject& sight = GameObject::Create("SightEyes", &crone.transform());
+    const platform::Transform* eyes = model.transform().Find("Spine/Head/Eyes");
+    sight.transform().SetLocalPosition({0, eyes ? eyes->position().y - crone.transform().position().y : 1.75f, 0.1f});
+    ai.enemyEyeTransform = &sight.transform();
     ai.doorRayOrigin = &doorRay;
     ai.doorLayer = Layers::Mask(Layers::Doors);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "player/PlayerMovement.h"
 #include "scenes/Scenes.h"
 
@@ -21,9 +23,13 @@ using platform::Vector3;
 namespace {
 
 constexpr float kFps = 30;
+constexpr const char* kFound = "Crone_AI: 发现玩家！开始追逐！";
+constexpr const char* kLost = "Crone_AI: 失去玩家目标，切换到警惕待机状态";
 
 // Runs a script on the real house once the day's wake-up has handed control
-// over, calling `watch` with the script's time after every frame.
+// over and Crone walks her round, calling `watch` with the script's time after
+// every frame. Things settling in the house at load may send her after a
+// noise first; the script starts only once she is back on her round.
 template <class F>
 void RunScenario(const std::string& file, float seconds, F&& watch) {
     platform::Engine engine({.headless = true, .seed = 3, .keepLogLines = true});
@@ -38,10 +44,12 @@ void RunScenario(const std::string& file, float seconds, F&& watch) {
     ASSERT_TRUE(body && crone);
     auto* movement = body->GetComponent<player::PlayerMovement>();
     ASSERT_NE(movement, nullptr);
-    engine.RunFrame(1 / kFps);
-    for (int i = 0; i < 30 * kFps && !(movement->isActiveAndEnabled() && crone->isActiveAndEnabled()); ++i)
-        engine.RunFrame(1 / kFps);
-    ASSERT_TRUE(movement->isActiveAndEnabled() && crone->isActiveAndEnabled());
+    auto ready = [&] {
+        return movement->isActiveAndEnabled() && crone->isActiveAndEnabled() && crone->isPatrolInitialized &&
+               crone->currentState == AIState::Patrolling;
+    };
+    for (int i = 0; i < 40 * kFps && !ready(); ++i) engine.RunFrame(1 / kFps);
+    ASSERT_TRUE(ready());
     const double start = engine.time().gameTime();
     for (int i = 0; i < static_cast<int>(seconds * kFps); ++i) {
         engine.RunFrame(1 / kFps, [&](platform::Input&) { script->Apply(engine.time().gameTime() - start, engine); });
@@ -51,16 +59,14 @@ void RunScenario(const std::string& file, float seconds, F&& watch) {
 
 }  // namespace
 
-TEST(HouseCrone, DISABLED_SheWalksHerRoundWaitsThreeSecondsAtPointsAndWaitsAtClosedDoorsBeforeOpeningThem) {
+TEST(HouseCrone, SheWalksHerRoundWaitsThreeSecondsAtPointsAndWaitsAtClosedDoorsBeforeOpeningThem) {
     std::vector<double> waitStarts, waitLengths, doorStarts, doorLengths;
     bool waiting = false, atDoor = false, noiseDroppedAtDoor = true;
     items::DoorController* door = nullptr;
     int doorsOpened = 0;
     bool chased = false;
     RunScenario("hunter_patrol.txt", 90, [&](double t, Crone_AI& c, platform::Engine&) {
-        // Her round passes the child's bedroom: what she does once she has found the player is not watched here.
-        chased = chased || c.currentState == AIState::ChasingPlayer;
-        if (chased) return;
+        chased = chased || c.currentState != AIState::Patrolling;
         if (c.isWaiting != waiting) (c.isWaiting ? waitStarts : waitLengths).push_back(c.isWaiting ? t : t - waitStarts.back());
         waiting = c.isWaiting;
         if (c.isOpeningDoor && !atDoor) {
@@ -75,6 +81,7 @@ TEST(HouseCrone, DISABLED_SheWalksHerRoundWaitsThreeSecondsAtPointsAndWaitsAtClo
         }
         atDoor = c.isOpeningDoor;
     });
+    EXPECT_FALSE(chased) << "the player on the roof is out of her sight and nothing else calls her";
     ASSERT_GE(waitLengths.size(), 2u);
     for (double w : waitLengths) EXPECT_NEAR(w, 3.0, 0.1);
     ASSERT_GE(doorLengths.size(), 1u) << "her round crosses a closed door";
@@ -83,24 +90,52 @@ TEST(HouseCrone, DISABLED_SheWalksHerRoundWaitsThreeSecondsAtPointsAndWaitsAtClo
     EXPECT_TRUE(noiseDroppedAtDoor);
 }
 
-TEST(HouseCrone, DISABLED_ACreakFromThePlayerSendsHerToTheBoardAtChaseSpeed) {
+TEST(HouseCrone, ACreakFromThePlayerSendsHerToTheBoardAtChaseSpeed) {
     std::optional<double> heardAt;
     Vector3 heardFrom, standsAt;
+    float speed = 0;
     bool alertAfter = false;
     RunScenario("hunter_creak.txt", 25, [&](double t, Crone_AI& c, platform::Engine&) {
         if (!heardAt && c.currentState == AIState::ChasingSound) {
             heardAt = t;
             heardFrom = c.soundSourcePosition;
         }
+        if (heardAt && !alertAfter && c.currentState == AIState::ChasingSound) speed = std::max(speed, c.agent->speed);
         if (heardAt && c.currentState == AIState::AlertIdle && !alertAfter) {
             alertAfter = true;
             standsAt = c.transform().position();
         }
     });
     ASSERT_TRUE(heardAt) << "she never heard the board";
+    EXPECT_GT(*heardAt, 0.5);
     EXPECT_LT(*heardAt, 1.0);
     EXPECT_NEAR(heardFrom.x, 1.8f, 0.6f);
     EXPECT_NEAR(heardFrom.z, 7.5f, 0.6f);
+    EXPECT_FLOAT_EQ(speed, 4.3f);
     ASSERT_TRUE(alertAfter);
     EXPECT_LT(Vector3::Distance(Vector3(standsAt.x, 0, standsAt.z), Vector3(heardFrom.x, 0, heardFrom.z)), 1.0f);
+}
+
+TEST(HouseCrone, APlayerInHerViewIsChasedUntilSixSecondsOutOfSightThenSheWaitsFiveAndPatrolsAgain) {
+    std::optional<double> chaseAt, lostAt, patrolAt;
+    double doorSeconds = 0;  // the lose timer stands still while she waits at a door
+    RunScenario("hunter_sight.txt", 25, [&](double t, Crone_AI& c, platform::Engine& e) {
+        if (!chaseAt && c.currentState == AIState::ChasingPlayer) {
+            chaseAt = t;
+            EXPECT_TRUE(e.log().Contains(kFound));
+        }
+        if (chaseAt && !lostAt && c.isOpeningDoor) doorSeconds += 1 / kFps;
+        if (chaseAt && !lostAt && c.currentState == AIState::AlertIdle) {
+            lostAt = t;
+            EXPECT_EQ(e.log().Count(kLost), 1u);
+        }
+        if (lostAt && !patrolAt && c.currentState == AIState::Patrolling) patrolAt = t;
+    });
+    ASSERT_TRUE(chaseAt) << "she never saw the player";
+    EXPECT_NEAR(*chaseAt, 5.0, 0.05);
+    ASSERT_TRUE(lostAt) << "she never gave up";
+    // Last seen in the frame before the player went down to the cellar at 5.2 s.
+    EXPECT_NEAR(*lostAt - 5.2 - doorSeconds, 6.0, 0.1);
+    ASSERT_TRUE(patrolAt);
+    EXPECT_NEAR(*patrolAt - *lostAt, 5.0, 0.1);
 }
