@@ -12,6 +12,9 @@ struct RectCase {
     Rect expected;  // inside a parent of (100, 50)-(300, 250)
 };
 
+// Names the cases by what they show; the default would print the struct's bytes, pointer included.
+void PrintTo(const RectCase& c, std::ostream* out) { *out << c.what; }
+
 class RectResolve : public ::testing::TestWithParam<RectCase> {};
 
 TEST_P(RectResolve, PlacesTheRectangleInsideItsParent) {
@@ -49,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{"top strip stretched across", {0, 1}, {1, 1}, {0.5f, 1}, {0, 30}, {0, -5},
                  {{100, 215}, {300, 245}}},
         RectCase{"anchors over part of the parent", {0.25f, 0}, {0.75f, 0.5f}, {0, 0}, {0, 0}, {0, 0},
-                 {{150, 50}, {250, 150}}}));
+                 {{150, 50}, {250, 150}}}),
+    [](const ::testing::TestParamInfo<RectCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(UiFixture, NestedRectanglesAndCanvasScaleGiveScreenPixels) {
     RectTransform* inner = nullptr;
