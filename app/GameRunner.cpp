@@ -11,11 +11,11 @@
 #include "platform/core/StoredSettings.h"
 #include "platform/core/Tracer.h"
 #include "scenes/Scenes.h"
-#ifdef CRONEHOUSE_HAS_WINDOW
 #include "platform/render/Application.h"
 #include "platform/render/Window.h"
+#include "platform/render/PointerClickSystem.h"
 #include "platform/ui/DebugOverlay.h"
-#endif
+#include "platform/ui/UiSystem.h"
 
 namespace app {
 
@@ -86,7 +86,6 @@ int RunGame(const Options& options) {
         tracer = std::make_unique<platform::Tracer>(traceFile->get(), options.traceEvery, options.traceObjects);
     }
 
-#ifdef CRONEHOUSE_HAS_WINDOW
     platform::Application::SetTouchScheme(options.touch);
     std::unique_ptr<platform::Window> window;
     if (!options.headless || !options.screenshot.empty()) {
@@ -104,14 +103,7 @@ int RunGame(const Options& options) {
             return 1;
         }
     }
-#else
-    if (!options.headless || !options.screenshot.empty()) {
-        std::fprintf(stderr, "cronehouse: this build has no window; run with --headless\n");
-        return 1;
-    }
-#endif
 
-#ifdef CRONEHOUSE_HAS_WINDOW
     // Every scene of a windowed run gets the F3 overlay; headless runs stay as their scenes build them.
     struct OverlaySubscription {
         ~OverlaySubscription() { platform::SceneManager::sceneLoaded().Unsubscribe(this); }
@@ -121,7 +113,9 @@ int RunGame(const Options& options) {
             auto& overlay = engine.scene().CreateObject("DebugOverlay").AddComponent<platform::DebugOverlay>();
             overlay.tracedObjects = options.traceObjects;
         });
-#endif
+    // A press that a widget takes is not also a click on the scene behind it.
+    platform::PointerClickSystem::SetWidgetFilter(
+        [](platform::Vector2 p) { return platform::Engine::Current().System<platform::UiSystem>().IsPointerOverWidget(p); });
     engine.LoadSceneNow(startScene);
     const bool fixedFrames = options.headless || options.fixedDt.has_value();
     const double fixedDt = options.fixedDt.value_or(kHeadlessFrame);
@@ -137,24 +131,18 @@ int RunGame(const Options& options) {
             last = now;
         }
         engine.RunFrame(static_cast<float>(dt), [&](platform::Input& input) {
-#ifdef CRONEHOUSE_HAS_WINDOW
             if (window && !window->PumpEvents(input)) closed = true;
-#endif
             if (script) script->Apply(engine.time().gameTime(), engine);
         });
         ++frame;
         if (tracer) tracer->Sample(engine.time().gameTime(), engine.scene());
-#ifdef CRONEHOUSE_HAS_WINDOW
         if (window) window->Present();
-#endif
     }
 
-#ifdef CRONEHOUSE_HAS_WINDOW
     if (!options.screenshot.empty() && !window->SaveScreenshot(options.screenshot)) {
         std::fprintf(stderr, "cronehouse: cannot write the screenshot %s\n", options.screenshot.c_str());
         return 1;
     }
-#endif
     engine.settings().Flush();
     return 0;
 }
