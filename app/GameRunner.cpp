@@ -10,12 +10,12 @@
 #include "platform/core/Scene.h"
 #include "platform/core/StoredSettings.h"
 #include "platform/core/Tracer.h"
-#include "scenes/Scenes.h"
 #include "platform/render/Application.h"
-#include "platform/render/Window.h"
 #include "platform/render/PointerClickSystem.h"
+#include "platform/render/Window.h"
 #include "platform/ui/DebugOverlay.h"
 #include "platform/ui/UiSystem.h"
+#include "scenes/Scenes.h"
 
 namespace app {
 
