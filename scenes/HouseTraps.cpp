@@ -55,8 +55,9 @@ void BuildTrap(GameObject& o) {
     trap.trapReleaseSound = content::Sounds::Get("trap_release");
 }
 
-// Spots on the ground floor along the hall and before the kitchen.
-constexpr Vector3 kLyingTraps[] = {{7.5f, 0, 5.2f}, {3.2f, 0, 8.6f}};
+// Spots on the ground floor off the straight ways through: along the hall's
+// west wall between two doors, and in the kitchen's corner by the door.
+constexpr Vector3 kLyingTraps[] = {{6.5f, 0, 6.0f}, {4.8f, 0, 10.8f}};
 
 }  // namespace
 

@@ -146,7 +146,10 @@ TEST(HouseCapture, APlayerUnderABedWhileSheChasesWithinTwelveUnitsIsTakenByTheCr
     std::optional<double> crouchAttackAt;
     float distanceAtAttack = 0;
     ASSERT_TRUE(h.Run("capture_crouch_attack.txt", 8, [&](double) {
-        chased = chased || h.crone->currentState == AIState::ChasingPlayer;
+        if (!chased && h.crone->currentState == AIState::ChasingPlayer) {
+            chased = true;
+            h.body->transform().SetPosition({1.4f, 3.2f, 3.0f});
+        }
         headBlocked = h.movement->CheckHeadObstacle();
         if (h.crone->currentState == AIState::CrouchAttacking) {
             distanceAtAttack = Vector3::Distance(h.crone->transform().position(), h.body->transform().position());
