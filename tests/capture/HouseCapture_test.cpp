@@ -241,3 +241,24 @@ TEST(HouseCapture, ATrapLaidWhereThePlayerStandsCatchesThemAndHoldingFThreeSecon
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HouseItems, EveryItemStaysOnItsShelfOrTableAndOnlyTheStuckScrewdriverWaitsToBeKnockedLoose) {
+    House h;
+    ASSERT_TRUE(h.complete());
+    std::vector<std::pair<platform::GameObject*, float>> lying;
+    for (const items::TagItemMapping& row : h.items->tagMappings) {
+        platform::GameObject* o = h.engine.scene().Find(row.tag + "Pickup");
+        ASSERT_NE(o, nullptr) << row.tag;
+        EXPECT_EQ(o->tag(), row.tag);
+        EXPECT_TRUE(row.mainItem && row.dropItemTemplate && row.itemNameUI && row.pickupSound) << row.tag;
+        EXPECT_EQ(row.requireNonKinematic, row.tag == "Screwdriver");
+        lying.emplace_back(o, o->transform().position().y);
+    }
+    EXPECT_EQ(lying.size(), 11u);
+    ASSERT_TRUE(h.WaitForControl());
+    for (auto [o, y] : lying) EXPECT_NEAR(o->transform().position().y, y, 0.05f) << o->name() << " fell";
+}
+
+}  // namespace
