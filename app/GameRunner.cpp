@@ -99,7 +99,6 @@ int RunGame(const Options& options) {
         window = platform::Window::Open(wo, error);
         if (!window) {
             std::fprintf(stderr, "cronehouse: %s\n", error.c_str());
-            if (!options.headless) std::fprintf(stderr, "cronehouse: try --headless to run without a window\n");
             return 1;
         }
     }

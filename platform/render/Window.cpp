@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <string_view>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -34,6 +35,12 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     if (!options.visible && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display (") + SDL_GetError() + "); run with --headless";
+        return nullptr;
+    }
+    // With no display SDL falls back to a driver that shows nothing; a player would stare at no window.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (options.visible && driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        error = "no display to open a window on; run with --headless";
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
