@@ -20,11 +20,11 @@ using P = SoundParts;
 Signal DayToll(int rate) {
     Signal s(rate, 4.5f);
     const float f = 196;
-    P::Ring(s, 0.05f,
+    P::Ring(s, 0,
             {{f * 0.5f, 6.0f, 0.7f}, {f, 4.5f, 1}, {f * 1.19f, 3.8f, 0.75f}, {f * 1.46f, 3.0f, 0.45f},
              {f * 1.98f, 2.4f, 0.5f}, {f * 2.43f, 1.7f, 0.3f}, {f * 2.97f, 1.2f, 0.22f}, {f * 4.07f, 0.7f, 0.12f}},
             0.8f);
-    P::Thump(s, 0.05f, 60, 0.3f, 0.5f, 0.35f);
+    P::Thump(s, 0, 60, 0.3f, 0.5f, 0.35f);
     Oscillator low(Oscillator::Shape::Sine, rate), beat(Oscillator::Shape::Sine, rate);
     Noise breath(601);
     Biquad air = Biquad::BandPass(rate, 300, 0.8f);

@@ -56,6 +56,7 @@ const Expect kExpected[] = {
     {"hunter_murmur_3", Kind::Voice, 1, 3, 300, 3000},         {"detect_shriek", Kind::Voice, 0.8f, 2, 900, 5000},
     {"attack_swing_1", Kind::Swing, 0.2f, 0.7f, 3000, 12000},  {"attack_swing_2", Kind::Swing, 0.2f, 0.7f, 3000, 12000},
     {"attack_hit", Kind::Impact, 0.2f, 0.7f, 30, 1500},
+    {"day_toll", Kind::Ring, 3, 6, 150, 3000},                 {"wake_up", Kind::Event, 2, 4, 500, 8000},
     {"chase_theme", Kind::Loop, 4, 30, 100, 3000},             {"house_ambience", Kind::Loop, 6, 60, 100, 3000},
 };
 
