@@ -9,7 +9,11 @@
 
 namespace platform {
 
-Collider::Collider() = default;
+namespace {
+std::uint64_t g_nextColliderSerial = 0;
+}  // namespace
+
+Collider::Collider() : serial_(++g_nextColliderSerial) {}
 Collider::~Collider() = default;
 
 void Collider::SetTrigger(bool trigger) {

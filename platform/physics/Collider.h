@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,9 @@ private:
     Vector3 shapeScale_;
     bool shapeDirty_ = true;
     bool registered_ = false;
+    // Creation order: contacts are delivered in it, never in the order of
+    // heap addresses, so runs repeat exactly.
+    std::uint64_t serial_;
 };
 
 }  // namespace platform

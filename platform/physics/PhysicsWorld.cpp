@@ -502,6 +502,11 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
     return static_cast<Collider*>(o->getUserPointer());
 }
 
+bool PhysicsWorld::Pair::operator<(const Pair& o) const {
+    if (trigger->serial_ != o.trigger->serial_) return trigger->serial_ < o.trigger->serial_;
+    return other->serial_ < o.other->serial_;
+}
+
 void PhysicsWorld::CollectTriggerPairs() {
     tickTouching_.clear();
     int n = dispatcher_->getNumManifolds();
@@ -517,7 +522,7 @@ void PhysicsWorld::CollectTriggerPairs() {
             Collider* cb = ColliderOf(b, p.m_index1);
             if (!ca || !cb) continue;
             // Two triggers make one pair, whichever order Bullet keeps them in.
-            if (ca->isTrigger() && cb->isTrigger()) tickTouching_.insert(ca < cb ? Pair{ca, cb} : Pair{cb, ca});
+            if (ca->isTrigger() && cb->isTrigger()) tickTouching_.insert(ca->serial_ < cb->serial_ ? Pair{ca, cb} : Pair{cb, ca});
             else if (ca->isTrigger()) tickTouching_.insert({ca, cb});
             else tickTouching_.insert({cb, ca});
         }

@@ -81,7 +81,8 @@ private:
     struct Pair {
         Collider* trigger;
         Collider* other;
-        auto operator<=>(const Pair&) const = default;
+        bool operator==(const Pair&) const = default;
+        bool operator<(const Pair& o) const;
     };
     int DesiredFlags(const Collider& c) const;
     void EnsureObject(Collider& c);
