@@ -178,7 +178,13 @@ void NavMeshAgent::Plan() {
     arrived_ = false;
 
     Vector3 end, reached;
-    const dtPolyRef startRef = ag.corridor.getFirstPoly();
+    dtPolyRef startRef = ag.corridor.getFirstPoly();
+    // A tile rebuilt under the agent (a door finishing its swing) takes the
+    // corridor's polygons with it: find the start again where the agent stands.
+    if (!mesh.query().isValidPolyRef(startRef, &mesh.filter())) {
+        Vector3 snapped;
+        startRef = mesh.FindNearest(ToVector(ag.npos), kSnapExtents, snapped);
+    }
     const dtPolyRef endRef = mesh.FindNearest(destination_, kSnapExtents, end);
     std::vector<dtPolyRef> path;
     const NavMeshPathStatus status =

@@ -86,3 +86,23 @@ TEST(NavMeshObstacle, CutStaysOnItsOwnStorey) {
 }
 
 }  // namespace
+
+TEST(NavMeshObstacle, ATileRebuiltUnderAWalkingAgentKeepsItsPathValid) {
+    NavWorld world;
+    // A box beside the agent's start, away from its route: carving it rebuilds
+    // the agent's own tile and so the polygons its corridor begins on.
+    auto& crate = platform::Scene::Current().CreateObject("Crate");
+    crate.transform().SetPosition(house::kRoomA + Vector3(0, 0, -1.2f));
+    auto& obstacle = crate.AddComponent<NavMeshObstacle>();
+    obstacle.size = {0.4f, 1.0f, 0.4f};
+    NavMeshAgent& agent = AddAgent(platform::Scene::Current(), house::kRoomA);
+    world.Frames(1);
+    agent.SetDestination(house::kRoomB);
+    world.Frames(3);
+    ASSERT_EQ(agent.pathStatus(), NavMeshPathStatus::PathComplete);
+    obstacle.carving = true;
+    world.Frames(3);
+    EXPECT_EQ(agent.pathStatus(), NavMeshPathStatus::PathComplete);
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_TRUE(world.RunUntil([&] { return agent.hasPath() && agent.remainingDistance() <= 0 && !agent.pathPending(); }, 10));
+}
