@@ -225,14 +225,17 @@ void AddFallingThings(platform::Scene& s) {
         auto& sound = o.AddComponent<noise::ObjectSoundController>();
         sound.collisionClips = plate ? plateClips : bottleClips;
     };
+    // Offsets are in the support's own frame, so a turned shelf or table still carries its things.
     for (const auto& shelf : HouseLayout::Shelves()) {
+        const platform::Quaternion turn = platform::Quaternion::Euler(0, shelf.yaw, 0);
         const Vector3 top = shelf.position + Vector3{0, shelf.boardTops[1] + 0.02f, 0};
-        add(top + Vector3{0.15f, 0.02f, 0}, true);
-        add(top + Vector3{-0.3f, 0.15f, 0}, false);
+        add(top + turn * Vector3{0.15f, 0.02f, 0}, true);
+        add(top + turn * Vector3{-0.3f, 0.15f, 0}, false);
     }
     for (const auto& table : HouseLayout::Tables()) {
         // On the edge, where a passing shoulder knocks it down.
-        add(table.position + Vector3{table.size.x / 2 - 0.14f, table.size.y + 0.03f, 0}, true);
+        const platform::Quaternion turn = platform::Quaternion::Euler(0, table.yaw, 0);
+        add(table.position + Vector3{0, table.size.y + 0.03f, 0} + turn * Vector3{table.size.x / 2 - 0.14f, 0, 0}, true);
     }
 }
 

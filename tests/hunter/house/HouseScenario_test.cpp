@@ -25,13 +25,13 @@ namespace {
 constexpr float kFps = 30;
 constexpr const char* kFound = "Crone_AI: 发现玩家！开始追逐！";
 constexpr const char* kLost = "Crone_AI: 失去玩家目标，切换到警惕待机状态";
+constexpr Vector3 kRoof{8.0f, 6.45f, 6.0f};
 
 // Runs a script on the real house once the day's wake-up has handed control
 // over and Crone walks her round, calling `watch` with the script's time after
-// every frame. Things settling in the house at load may send her after a
-// noise first; the script starts only once she is back on her round.
+// every frame. The script starts only once she walks her round, outside a door wait.
 template <class F>
-void RunScenario(const std::string& file, float seconds, F&& watch) {
+void RunScenario(const std::string& file, float seconds, F&& watch, bool startInPatrolWait = false) {
     platform::Engine engine({.headless = true, .seed = 3, .keepLogLines = true});
     scenes::RegisterAll(engine.scenes());
     engine.LoadSceneNow(1);
@@ -46,9 +46,14 @@ void RunScenario(const std::string& file, float seconds, F&& watch) {
     ASSERT_NE(movement, nullptr);
     auto ready = [&] {
         return movement->isActiveAndEnabled() && crone->isActiveAndEnabled() && crone->isPatrolInitialized &&
-               crone->currentState == AIState::Patrolling;
+               crone->currentState == AIState::Patrolling && (!startInPatrolWait || crone->isWaiting);
     };
-    for (int i = 0; i < 40 * kFps && !ready(); ++i) engine.RunFrame(1 / kFps);
+    for (int i = 0; i < 40 * kFps && !ready(); ++i) {
+        // Waiting for her to stand at a point (where no door wait can drop a
+        // noise), the player keeps to the roof, out of her sight and reach.
+        if (startInPatrolWait && movement->isActiveAndEnabled()) body->transform().SetPosition(kRoof);
+        engine.RunFrame(1 / kFps);
+    }
     ASSERT_TRUE(ready());
     const double start = engine.time().gameTime();
     for (int i = 0; i < static_cast<int>(seconds * kFps); ++i) {
@@ -65,8 +70,19 @@ TEST(HouseCrone, SheWalksHerRoundWaitsThreeSecondsAtPointsAndWaitsAtClosedDoorsB
     items::DoorController* door = nullptr;
     int doorsOpened = 0;
     bool chased = false;
+    bool first = true, skipWait = false, skipDoor = false;
     RunScenario("hunter_patrol.txt", 90, [&](double t, Crone_AI& c, platform::Engine&) {
         chased = chased || c.currentState != AIState::Patrolling;
+        // A wait already under way when the script starts is not measured: it
+        // is skipped until it ends.
+        if (first) {
+            first = false;
+            skipWait = c.isWaiting;
+            skipDoor = c.isOpeningDoor;
+        }
+        if (skipWait && !c.isWaiting) skipWait = false;
+        if (skipDoor && !c.isOpeningDoor) skipDoor = false;
+        if (skipWait || skipDoor) return;
         if (c.isWaiting != waiting) (c.isWaiting ? waitStarts : waitLengths).push_back(c.isWaiting ? t : t - waitStarts.back());
         waiting = c.isWaiting;
         if (c.isOpeningDoor && !atDoor) {
@@ -105,7 +121,7 @@ TEST(HouseCrone, ACreakFromThePlayerSendsHerToTheBoardAtChaseSpeed) {
             alertAfter = true;
             standsAt = c.transform().position();
         }
-    });
+    }, /*startInPatrolWait=*/true);  // standing at a point, no door can drop the noise
     ASSERT_TRUE(heardAt) << "she never heard the board";
     EXPECT_GT(*heardAt, 0.5);
     EXPECT_LT(*heardAt, 1.0);
