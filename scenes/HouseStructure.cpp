@@ -233,7 +233,9 @@ void HouseStructure::Build(platform::Scene& scene) {
     // Stairs, the cellar landing inside its door, and a rail along the stairwell.
     for (const L::Staircase& s : L::Staircases()) Stairs(root, s, looks.wood);
     const L::Staircase& steps = L::Staircases()[1];
-    GameObject& landing = Block(root, "Cellar Landing", {10.1f, cellar, 0.1f}, {steps.top.x, 0, 2.9f}, looks.wood,
+    // The landing reaches under the wall to meet the hall floor: a sliver of
+    // no floor in the doorway cut the cellar off the walkable mesh.
+    GameObject& landing = Block(root, "Cellar Landing", {9.9f, cellar, 0.1f}, {steps.top.x, 0, 2.9f}, looks.wood,
                                 Layers::House, true);
     landing.SetTag("Golv");
     Block(root, "Stairwell Rail", {wellMinX - 0.05f, up, stairs.bottom.z}, {wellMinX + 0.05f, up + 1.0f, stairs.top.z},

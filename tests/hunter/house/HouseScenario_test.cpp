@@ -12,8 +12,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "player/PlayerMovement.h"
+#include "scenes/HouseLayout.h"
 #include "scenes/Scenes.h"
 
 using hunter::AIState;
@@ -154,4 +156,24 @@ TEST(HouseCrone, APlayerInHerViewIsChasedUntilSixSecondsOutOfSightThenSheWaitsFi
     EXPECT_NEAR(*lostAt - 5.2 - doorSeconds, 6.0, 0.1);
     ASSERT_TRUE(patrolAt);
     EXPECT_NEAR(*patrolAt - *lostAt, 5.0, 0.1);
+}
+
+TEST(HouseCrone, EveryRoomIsOnHerWalkableMeshFromTheHall) {
+    platform::Engine engine({.headless = true, .seed = 3, .keepLogLines = true});
+    scenes::RegisterAll(engine.scenes());
+    engine.LoadSceneNow(1);
+    auto& probe = engine.scene().CreateObject("Probe");
+    const auto* hall = scenes::HouseLayout::FindRoom("Hall");
+    ASSERT_NE(hall, nullptr);
+    auto& agent = probe.AddComponent<platform::NavMeshAgent>();
+    for (const auto& room : scenes::HouseLayout::Rooms()) {
+        // A room's middle may hold furniture: ask for the walkable point nearest to it.
+        Vector3 target;
+        ASSERT_TRUE(platform::NavMesh::SamplePosition(room.floor.Centre(room.floorY), target, 1.5f)) << room.name;
+        agent.Warp(hall->floor.Centre(hall->floorY));
+        agent.SetDestination(target);
+        engine.RunFrame(1 / kFps);
+        engine.RunFrame(1 / kFps);
+        EXPECT_EQ(agent.pathStatus(), platform::NavMeshPathStatus::PathComplete) << room.name;
+    }
 }
