@@ -77,21 +77,33 @@ void BM_RaycastOurs(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastOurs);
 
-void BM_RaycastRawBullet(benchmark::State& state) {
+// The same boxes in a bare Bullet collision world, for the raw figures.
+struct RawHouse {
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher(&config);
+    btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btCollisionWorld world(&dispatcher, &broadphase, &config);
+    btCollisionWorld world{&dispatcher, &broadphase, &config};
     std::vector<std::unique_ptr<btBoxShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
-    for (const BoxSpec& b : House()) {
-        shapes.push_back(std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f));
-        objects.push_back(std::make_unique<btCollisionObject>());
-        objects.back()->setCollisionShape(shapes.back().get());
-        objects.back()->getWorldTransform().setOrigin({b.position.x, b.position.y, b.position.z});
-        world.addCollisionObject(objects.back().get());
+
+    RawHouse() {
+        for (const BoxSpec& b : House()) {
+            shapes.push_back(std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f));
+            objects.push_back(std::make_unique<btCollisionObject>());
+            objects.back()->setCollisionShape(shapes.back().get());
+            objects.back()->getWorldTransform().setOrigin({b.position.x, b.position.y, b.position.z});
+            world.addCollisionObject(objects.back().get());
+        }
+        world.updateAabbs();
     }
-    world.updateAabbs();
+    ~RawHouse() {
+        for (auto& o : objects) world.removeCollisionObject(o.get());
+    }
+};
+
+void BM_RaycastRawBullet(benchmark::State& state) {
+    RawHouse raw;
+    btCollisionWorld& world = raw.world;
     Rays rays;
     std::size_t i = 0, hits = 0;
     for (auto _ : state) {
@@ -103,7 +115,6 @@ void BM_RaycastRawBullet(benchmark::State& state) {
         benchmark::DoNotOptimize(cb.m_hitPointWorld);
     }
     benchmark::DoNotOptimize(hits);
-    for (auto& o : objects) world.removeCollisionObject(o.get());
 }
 BENCHMARK(BM_RaycastRawBullet);
 
@@ -132,20 +143,8 @@ void BM_ControllerMove(benchmark::State& state) {
 BENCHMARK(BM_ControllerMove);
 
 void BM_RawCapsuleSweep(benchmark::State& state) {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher(&config);
-    btDbvtBroadphase broadphase;
-    btCollisionWorld world(&dispatcher, &broadphase, &config);
-    std::vector<std::unique_ptr<btBoxShape>> shapes;
-    std::vector<std::unique_ptr<btCollisionObject>> objects;
-    for (const BoxSpec& b : House()) {
-        shapes.push_back(std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f));
-        objects.push_back(std::make_unique<btCollisionObject>());
-        objects.back()->setCollisionShape(shapes.back().get());
-        objects.back()->getWorldTransform().setOrigin({b.position.x, b.position.y, b.position.z});
-        world.addCollisionObject(objects.back().get());
-    }
-    world.updateAabbs();
+    RawHouse raw;
+    btCollisionWorld& world = raw.world;
     btCapsuleShape capsule(0.4f, 1.2f);
     float t = 0;
     for (auto _ : state) {
@@ -156,7 +155,6 @@ void BM_RawCapsuleSweep(benchmark::State& state) {
         world.convexSweepTest(&capsule, a, b, cb);
         benchmark::DoNotOptimize(cb.m_closestHitFraction);
     }
-    for (auto& o : objects) world.removeCollisionObject(o.get());
 }
 BENCHMARK(BM_RawCapsuleSweep);
 
