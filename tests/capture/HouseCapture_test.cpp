@@ -138,6 +138,24 @@ TEST(HouseCapture, SeenCloseInFrontThePlayerIsAttackedDiesAndDayTwoStartsWithBot
     EXPECT_EQ(h.crone->currentState, AIState::Patrolling);
 }
 
+TEST(HouseCapture, ACaptureUsesTheFirstDeathModeEvenWhenTheSceneSetsTheSecondAndTheFlagComesBack) {
+    House h;
+    ASSERT_TRUE(h.complete());
+    h.death->useSecondDeathMode = true;
+    ASSERT_TRUE(h.WaitForControl());
+    bool bloodShown = false, flagHeldAfterKill = false;
+    ASSERT_TRUE(h.Run("capture_normal_attack.txt", 12, [&](double) {
+        if (!bloodShown && h.BloodShown()) {
+            bloodShown = true;
+            flagHeldAfterKill = h.death->useSecondDeathMode;
+        }
+        return !bloodShown;
+    }));
+    EXPECT_TRUE(bloodShown) << "the hunter's capture must show the blood screen";
+    EXPECT_TRUE(flagHeldAfterKill);
+    EXPECT_TRUE(h.death->useSecondDeathMode);
+}
+
 TEST(HouseCapture, APlayerUnderABedWhileSheChasesWithinTwelveUnitsIsTakenByTheCrouchAttackThroughTheWall) {
     House h;
     ASSERT_TRUE(h.complete());
