@@ -11,7 +11,6 @@
 #include "items/ItemPickupSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/InputScript.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Image.h"
@@ -22,64 +21,33 @@
 #include "scenes/HouseLayout.h"
 #include "scenes/HouseTraps.h"
 #include "scenes/Scenes.h"
+#include "support/HouseRun.h"
 
 using hunter::AIState;
 using platform::Vector3;
 
 namespace {
 
-constexpr float kFps = 30;
-constexpr float kDt = 1 / kFps;
+using house_scenario::kDt;
+using house_scenario::kFps;
 
 float Flat(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); }
 
 // The real house with the pieces a capture goes through.
-struct House {
-    platform::Engine engine{{.headless = true, .seed = 3, .keepLogLines = true}};
-    platform::GameObject* body = nullptr;
-    player::PlayerMovement* movement = nullptr;
+struct House : house_scenario::HouseRun {
     player::PlayerDeath* death = nullptr;
     items::ItemPickupSystem* items = nullptr;
     hunter::Crone_AI* crone = nullptr;
     days::DayManager* days = nullptr;
 
-    House() {
-        scenes::RegisterAll(engine.scenes());
-        engine.LoadSceneNow(1);
+    House() : HouseRun(3) {
         platform::Scene& s = engine.scene();
-        body = s.Find("Player");
-        movement = body ? body->GetComponent<player::PlayerMovement>() : nullptr;
         death = body ? body->GetComponent<player::PlayerDeath>() : nullptr;
         items = body ? body->GetComponent<items::ItemPickupSystem>() : nullptr;
         crone = s.FindObjectOfType<hunter::Crone_AI>(true);
         days = s.FindObjectOfType<days::DayManager>(true);
     }
     bool complete() const { return body && movement && death && items && crone && days; }
-
-    bool HasControl() const { return body->activeInHierarchy() && movement->isActiveAndEnabled(); }
-
-    // The day's wake-up first takes the player away, then hands them back.
-    ::testing::AssertionResult WaitForControl() {
-        for (int i = 0; i < 3 * kFps && HasControl(); ++i) engine.RunFrame(kDt);
-        for (int i = 0; i < 30 * kFps && !HasControl(); ++i) engine.RunFrame(kDt);
-        if (!HasControl()) return ::testing::AssertionFailure() << "the wake-up never handed the player back";
-        return ::testing::AssertionSuccess();
-    }
-
-    // Runs a script from now, calling `watch(t)` after every frame until it returns false or time is up.
-    template <class F>
-    ::testing::AssertionResult Run(const std::string& file, float seconds, F&& watch) {
-        std::string error;
-        std::optional<platform::InputScript> script =
-            platform::InputScript::Load(std::string(CRONEHOUSE_SCENARIOS) + "/" + file, error);
-        if (!script) return ::testing::AssertionFailure() << error;
-        const double start = engine.time().gameTime();
-        for (int i = 0; i < static_cast<int>(seconds * kFps); ++i) {
-            engine.RunFrame(kDt, [&](platform::Input&) { script->Apply(engine.time().gameTime() - start, engine); });
-            if (!watch(engine.time().gameTime() - start)) break;
-        }
-        return ::testing::AssertionSuccess();
-    }
 
     int Count(const std::string& text) {
         const auto& lines = engine.log().lines();
@@ -101,7 +69,7 @@ TEST(HouseCapture, SeenCloseInFrontThePlayerIsAttackedDiesAndDayTwoStartsWithBot
     std::optional<double> attackAt, bloodAt, blackAt, resetAt;
     Vector3 croneAtReset, playerAtReset;
     bool croneOffAtReset = false, agentOffAtReset = false;
-    ASSERT_TRUE(h.Run("capture_normal_attack.txt", 12, [&](double t) {
+    ASSERT_TRUE(h.Play("capture_normal_attack.txt", 12, [&](double t) {
         if (!attackAt && h.crone->currentState == AIState::Attacking) attackAt = t;
         if (!bloodAt && h.BloodShown()) bloodAt = t;
         if (!blackAt && h.Blackout() >= 1) blackAt = t;
@@ -144,7 +112,7 @@ TEST(HouseCapture, ACaptureUsesTheFirstDeathModeEvenWhenTheSceneSetsTheSecondAnd
     h.death->useSecondDeathMode = true;
     ASSERT_TRUE(h.WaitForControl());
     bool bloodShown = false, flagHeldAfterKill = false;
-    ASSERT_TRUE(h.Run("capture_normal_attack.txt", 12, [&](double) {
+    ASSERT_TRUE(h.Play("capture_normal_attack.txt", 12, [&](double) {
         if (!bloodShown && h.BloodShown()) {
             bloodShown = true;
             flagHeldAfterKill = h.death->useSecondDeathMode;
@@ -163,7 +131,7 @@ TEST(HouseCapture, APlayerUnderABedWhileSheChasesWithinTwelveUnitsIsTakenByTheCr
     bool chased = false, headBlocked = false;
     std::optional<double> crouchAttackAt;
     float distanceAtAttack = 0;
-    ASSERT_TRUE(h.Run("capture_crouch_attack.txt", 8, [&](double) {
+    ASSERT_TRUE(h.Play("capture_crouch_attack.txt", 8, [&](double) {
         if (!chased && h.crone->currentState == AIState::ChasingPlayer) {
             chased = true;
             h.body->transform().SetPosition({1.4f, 3.2f, 3.0f});
@@ -192,7 +160,7 @@ TEST(HouseCapture, FiveCapturesEndTheGame) {
     ASSERT_TRUE(h.complete());
     for (int day = 1; day <= 5; ++day) {
         ASSERT_TRUE(h.WaitForControl()) << "day " << day;
-        ASSERT_TRUE(h.Run("capture_normal_attack.txt", 10, [&](double) { return h.days->currentDay == day; }));
+        ASSERT_TRUE(h.Play("capture_normal_attack.txt", 10, [&](double) { return h.days->currentDay == day; }));
         ASSERT_EQ(h.days->currentDay, day + 1) << "no capture on day " << day;
     }
     for (int i = 0; i < 8 * kFps && h.Count("游戏结束 - 第5天完成") == 0; ++i) h.engine.RunFrame(kDt);
@@ -211,7 +179,7 @@ TEST(HouseCapture, AnItemHeldAtDeathIsDroppedAsANewCopy) {
     const items::TagItemMapping* row = h.items->FindMappingByTag("StoreroomKey");
     ASSERT_TRUE(row && row->mainItem);
     platform::GameObject* hand = row->mainItem;
-    ASSERT_TRUE(h.Run("capture_held_item.txt", 1.5f, [](double) { return true; }));
+    ASSERT_TRUE(h.Play("capture_held_item.txt", 1.5f, [](double) { return true; }));
     ASSERT_TRUE(h.items->IsHoldingItem()) << "the key was not taken";
     EXPECT_EQ(h.items->HeldItemTag(), "StoreroomKey");
     EXPECT_TRUE(hand->activeSelf());
@@ -236,7 +204,7 @@ TEST(HouseCapture, ATrapLaidWhereThePlayerStandsCatchesThemAndHoldingFThreeSecon
     ASSERT_NE(manager, nullptr);
     player::BearTrap* trap = nullptr;
     std::optional<double> caughtAt, freedAt;
-    ASSERT_TRUE(h.Run("capture_trap.txt", 6, [&](double t) {
+    ASSERT_TRUE(h.Play("capture_trap.txt", 6, [&](double t) {
         if (!trap && t >= 1.0) {
             // Laid the way she lays them: a new top-level copy of the template, just ahead of the toes.
             platform::GameObject& o = h.engine.scene().Instantiate(

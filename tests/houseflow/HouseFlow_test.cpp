@@ -15,63 +15,46 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/InputScript.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Image.h"
 #include "player/PlayerDeath.h"
 #include "player/PlayerMovement.h"
 #include "scenes/Scenes.h"
+#include "support/HouseRun.h"
 
 namespace {
 
-constexpr float kDt = 1.0f / 30;
+using house_scenario::kDt;
 
-// The real house, headless, played from the moment the day's wake-up hands the player over.
-class HouseRun {
+// The real house with the noises it raised recorded, played from the moment
+// the day's wake-up hands the player over.
+class FlowHouse : public house_scenario::HouseRun {
 public:
-    platform::Engine engine{{.headless = true, .seed = 1, .keepLogLines = true}};
-    platform::GameObject* body = nullptr;
-    player::PlayerMovement* movement = nullptr;
     std::vector<platform::Vector3> creaks, bells, falls;
 
-    // Without `waitForHandOver` the test drives the wake-up itself (WaitForHandOver).
-    explicit HouseRun(bool waitForHandOver = true) {
-        scenes::RegisterAll(engine.scenes());
-        engine.LoadSceneNow(1);
+    // Without `waitForHandOver` the test drives the wake-up itself (WaitForControl).
+    explicit FlowHouse(bool waitForHandOver = true) : HouseRun(1) {
         noise::SoundFloor::OnSoundPlayed.Subscribe(this, [this](platform::Vector3 p) { creaks.push_back(p); });
         noise::SoundBell::OnBellSound.Subscribe(this, [this](platform::Vector3 p) { bells.push_back(p); });
         noise::ObjectSoundController::OnObjectFallenSound.Subscribe(this, [this](platform::Vector3 p) { falls.push_back(p); });
-        body = engine.scene().FindWithTag("Player");
-        if (body) movement = body->GetComponent<player::PlayerMovement>();
-        if (waitForHandOver) WaitForHandOver();
+        if (waitForHandOver) {
+            EXPECT_TRUE(WaitForControl());
+        }
     }
-
-    // Runs frames while the day cycle holds the player back and until it hands control over (30 s at most);
-    // `watch` gets the game time after each.
-    void WaitForHandOver(const std::function<void(double)>& watch = {}) {
-        for (int i = 0; i < 5 * 30 && movement && Ready(); ++i) Frame({}, watch);
-        for (int i = 0; i < 30 * 30 && movement && !Ready(); ++i) Frame({}, watch);
-    }
-    ~HouseRun() {
+    ~FlowHouse() {
         noise::SoundFloor::OnSoundPlayed.Unsubscribe(this);
         noise::SoundBell::OnBellSound.Unsubscribe(this);
         noise::ObjectSoundController::OnObjectFallenSound.Unsubscribe(this);
     }
 
-    bool Ready() const { return body && body->activeInHierarchy() && movement->isActiveAndEnabled(); }
-
     // Plays the script for `seconds`; `watch` gets the script's clock after every frame.
     void Play(const std::string& file, float seconds, const std::function<void(double)>& watch = {}) {
-        std::string error;
-        std::optional<platform::InputScript> script =
-            platform::InputScript::Load(std::string(CRONEHOUSE_SCENARIOS) + "/" + file, error);
-        ASSERT_TRUE(script) << error;
         ClearRecords();
-        const double start = engine.time().gameTime();
-        for (int i = 0; i < static_cast<int>(seconds / kDt); ++i)
-            Frame([&] { script->Apply(engine.time().gameTime() - start, engine); },
-                  [&](double now) { if (watch) watch(now - start); });
+        ASSERT_TRUE(HouseRun::Play(file, seconds, [&](double t) {
+            if (watch) watch(t);
+            return true;
+        }));
     }
 
     // Crone's own round is tested elsewhere; here she would only open doors and catch the player mid-script.
@@ -110,18 +93,13 @@ public:
         return *o;
     }
 
-private:
-    void Frame(const std::function<void()>& input, const std::function<void(double)>& after) {
-        engine.RunFrame(kDt, [&](platform::Input&) { if (input) input(); });
-        if (after) after(engine.time().gameTime());
-    }
 };
 
 float Distance(platform::Vector3 a, platform::Vector3 b) { return (a - b).magnitude(); }
 
 TEST(HouseFlow, WalkingOverAHallBoardCreaksAtTheBoardAndAnnouncesIt) {
-    HouseRun house;
-    ASSERT_TRUE(house.Ready());
+    FlowHouse house;
+    ASSERT_TRUE(house.HasControl());
     house.SilenceHunter();
     house.Play("noise_creak.txt", 1.5f);
     const platform::Vector3 board = house.Object("CreakingBoard1").transform().position();
@@ -136,8 +114,8 @@ TEST(HouseFlow, WalkingOverAHallBoardCreaksAtTheBoardAndAnnouncesIt) {
 }
 
 TEST(HouseFlow, BrushingTheBellRingsItSwingsItAndLogsTheAnnouncement) {
-    HouseRun house;
-    ASSERT_TRUE(house.Ready());
+    FlowHouse house;
+    ASSERT_TRUE(house.HasControl());
     house.SilenceHunter();
     const int before = static_cast<int>(house.engine.log().lines().size());
     bool swung = false;
@@ -154,8 +132,8 @@ TEST(HouseFlow, BrushingTheBellRingsItSwingsItAndLogsTheAnnouncement) {
 }
 
 TEST(HouseFlow, APlateKnockedOffTheKitchenTableSoundsOnceOnTheFloor) {
-    HouseRun house;
-    ASSERT_TRUE(house.Ready());
+    FlowHouse house;
+    ASSERT_TRUE(house.HasControl());
     house.SilenceHunter();
     house.Play("noise_plate.txt", 3.0f);
     platform::GameObject& plate = house.Object("Plate13");
@@ -168,8 +146,8 @@ TEST(HouseFlow, APlateKnockedOffTheKitchenTableSoundsOnceOnTheFloor) {
 }
 
 TEST(HouseFlow, TheKeyOpensAndShutsTheKitchenDoorWithItsSounds) {
-    HouseRun house;
-    ASSERT_TRUE(house.Ready());
+    FlowHouse house;
+    ASSERT_TRUE(house.HasControl());
     house.SilenceHunter();
     auto* door = house.Object("KitchenLivingDoor").GetComponent<items::DoorController>();
     ASSERT_NE(door, nullptr);
@@ -186,8 +164,8 @@ TEST(HouseFlow, TheKeyOpensAndShutsTheKitchenDoorWithItsSounds) {
 }
 
 TEST(HouseFlow, TheLockedCellarDoorRattlesAndItsHintHidesThreeSecondsAfterTheFirstTry) {
-    HouseRun house;
-    ASSERT_TRUE(house.Ready());
+    FlowHouse house;
+    ASSERT_TRUE(house.HasControl());
     house.SilenceHunter();
     auto* door = house.Object("CellarDoor").GetComponent<items::DoorController>();
     ASSERT_TRUE(door && door->keyRequiredHintImage);
@@ -211,7 +189,7 @@ TEST(HouseFlow, TheLockedCellarDoorRattlesAndItsHintHidesThreeSecondsAfterTheFir
 // Day 1: title card, then the wake-up clip, then control. A capture ends the day; behind the black screen the
 // day cycle counts on, shows day 2's card, plays the second clip and switches the hunter back on by class name.
 TEST(HouseFlow, ADayRunsCardWakeUpAndControlAndACaptureStartsTheNextDayInThatOrder) {
-    HouseRun house(false);
+    FlowHouse house(false);
     auto* days = house.engine.scene().FindObjectOfType<days::DayManager>();
     ASSERT_NE(days, nullptr);
     ASSERT_EQ(days->aiScriptName, "Crone_AI");
@@ -227,10 +205,10 @@ TEST(HouseFlow, ADayRunsCardWakeUpAndControlAndACaptureStartsTheNextDayInThatOrd
                 note("day " + std::to_string(days->currentDay) + " card " + std::to_string(d + 1));
         if (days->wakeUpCamera->activeSelf() && wake->IsPlaying(days->wakeUpAnimName1)) note("wake 1");
         if (days->wakeUpCamera->activeSelf() && wake->IsPlaying(days->wakeUpAnimName2)) note("wake 2");
-        if (house.Ready()) note("control on day " + std::to_string(days->currentDay));
+        if (house.HasControl()) note("control on day " + std::to_string(days->currentDay));
     };
-    house.WaitForHandOver(watch);
-    ASSERT_TRUE(house.Ready());
+    ASSERT_TRUE(house.WaitForControl(5, watch));
+    ASSERT_TRUE(house.HasControl());
     EXPECT_EQ(events, (std::vector<std::string>{"day 1 card 1", "wake 1", "control on day 1"}));
 
     house.Play("day_flow.txt", 1.0f);
@@ -242,8 +220,8 @@ TEST(HouseFlow, ADayRunsCardWakeUpAndControlAndACaptureStartsTheNextDayInThatOrd
     events.clear();
     for (int i = 0; i < 10 * 30 && days->currentDay == 1; ++i) house.engine.RunFrame(kDt);
     events.clear();
-    house.WaitForHandOver(watch);
-    ASSERT_TRUE(house.Ready()) << "the next day never handed the player back";
+    ASSERT_TRUE(house.WaitForControl(5, watch));
+    ASSERT_TRUE(house.HasControl()) << "the next day never handed the player back";
     EXPECT_EQ(days->currentDay, 2);
     EXPECT_EQ(events, (std::vector<std::string>{"day 2 card 2", "wake 2", "control on day 2"}));
 

@@ -1,48 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <optional>
-#include <sstream>
+#include <algorithm>
 #include <string>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/InputScript.h"
-#include "platform/core/Scene.h"
 #include "player/PlayerMovement.h"
-#include "scenes/Scenes.h"
+#include "support/HouseRun.h"
 
 namespace {
 
-// Runs a script on the real house at 30 frames per second, calling `watch` with the script's time after every frame.
+// Runs a script on the real house at 30 frames per second once the day's
+// wake-up has handed the player over, calling `watch` with the script's time
+// after every frame.
 template <class F>
 void RunScenario(const std::string& file, float seconds, F&& watch) {
-    platform::Engine engine({.headless = true, .seed = 1, .keepLogLines = true});
-    scenes::RegisterAll(engine.scenes());
-    engine.LoadSceneNow(1);
-    std::string error;
-    std::optional<platform::InputScript> script =
-        platform::InputScript::Load(std::string(CRONEHOUSE_SCENARIOS) + "/" + file, error);
-    ASSERT_TRUE(script) << error;
-    platform::GameObject* body = engine.scene().FindWithTag("Player");
-    ASSERT_NE(body, nullptr);
-    auto* movement = body->GetComponent<player::PlayerMovement>();
-    ASSERT_NE(movement, nullptr);
-    // The day's wake-up holds the player back first; the script's clock starts when control is handed over.
-    auto ready = [&] { return body->activeInHierarchy() && movement->isActiveAndEnabled(); };
-    // First the day cycle takes the player away, then hands them back after the wake-up.
-    for (int i = 0; i < 2 * 30 && ready(); ++i) engine.RunFrame(1.0f / 30);
-    ASSERT_FALSE(ready()) << "the day's wake-up never held the player back";
-    for (int i = 0; i < 30 * 30 && !ready(); ++i) engine.RunFrame(1.0f / 30);
-    ASSERT_TRUE(ready());
-    const double start = engine.time().gameTime();
-    const int frames = static_cast<int>(seconds * 30);
-    for (int i = 0; i < frames; ++i) {
-        engine.RunFrame(1.0f / 30, [&](platform::Input&) { script->Apply(engine.time().gameTime() - start, engine); });
-        watch(engine.time().gameTime() - start, *body, *movement);
-    }
+    house_scenario::HouseRun house(1);
+    ASSERT_TRUE(house.WaitForControl(2));
+    ASSERT_TRUE(house.Play(file, seconds, [&](double t) {
+        watch(t, *house.body, *house.movement);
+        return true;
+    }));
     // The player's own path is warning-free; the rest of the house speaks for itself elsewhere.
-    for (const auto& line : engine.log().lines())
+    for (const auto& line : house.engine.log().lines())
         if (line.level != platform::Log::Level::Info) {
             EXPECT_TRUE(line.text.starts_with("Crone_AI: ")) << line.text;
         }

@@ -10,13 +10,13 @@
 #include "noise/SoundFloor.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/InputScript.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "player/PlayerMovement.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/Scenes.h"
+#include "support/HouseRun.h"
 
 using hunter::AIState;
 using hunter::Crone_AI;
@@ -24,7 +24,7 @@ using platform::Vector3;
 
 namespace {
 
-constexpr float kFps = 30;
+using house_scenario::kFps;
 constexpr const char* kFound = "Crone_AI: 发现玩家！开始追逐！";
 constexpr const char* kLost = "Crone_AI: 失去玩家目标，切换到警惕待机状态";
 constexpr Vector3 kRoof{8.0f, 6.45f, 6.0f};
@@ -34,34 +34,25 @@ constexpr Vector3 kRoof{8.0f, 6.45f, 6.0f};
 // every frame. The script starts only once she walks her round, outside a door wait.
 template <class F>
 void RunScenario(const std::string& file, float seconds, F&& watch, bool startInPatrolWait = false) {
-    platform::Engine engine({.headless = true, .seed = 3, .keepLogLines = true});
-    scenes::RegisterAll(engine.scenes());
-    engine.LoadSceneNow(1);
-    std::string error;
-    std::optional<platform::InputScript> script =
-        platform::InputScript::Load(std::string(CRONEHOUSE_SCENARIOS) + "/" + file, error);
-    ASSERT_TRUE(script) << error;
-    platform::GameObject* body = engine.scene().FindWithTag("Player");
+    house_scenario::HouseRun house(3);
+    platform::Engine& engine = house.engine;
     auto* crone = engine.scene().FindObjectOfType<Crone_AI>(true);
-    ASSERT_TRUE(body && crone);
-    auto* movement = body->GetComponent<player::PlayerMovement>();
-    ASSERT_NE(movement, nullptr);
+    ASSERT_TRUE(house.movement && crone);
     auto ready = [&] {
-        return movement->isActiveAndEnabled() && crone->isActiveAndEnabled() && crone->isPatrolInitialized &&
+        return house.movement->isActiveAndEnabled() && crone->isActiveAndEnabled() && crone->isPatrolInitialized &&
                crone->currentState == AIState::Patrolling && (!startInPatrolWait || crone->isWaiting);
     };
     for (int i = 0; i < 40 * kFps && !ready(); ++i) {
         // Waiting for her to stand at a point (where no door wait can drop a
         // noise), the player keeps to the roof, out of her sight and reach.
-        if (startInPatrolWait && movement->isActiveAndEnabled()) body->transform().SetPosition(kRoof);
+        if (startInPatrolWait && house.movement->isActiveAndEnabled()) house.body->transform().SetPosition(kRoof);
         engine.RunFrame(1 / kFps);
     }
     ASSERT_TRUE(ready());
-    const double start = engine.time().gameTime();
-    for (int i = 0; i < static_cast<int>(seconds * kFps); ++i) {
-        engine.RunFrame(1 / kFps, [&](platform::Input&) { script->Apply(engine.time().gameTime() - start, engine); });
-        watch(engine.time().gameTime() - start, *crone, engine);
-    }
+    ASSERT_TRUE(house.Play(file, seconds, [&](double t) {
+        watch(t, *crone, engine);
+        return true;
+    }));
 }
 
 }  // namespace
@@ -159,9 +150,8 @@ TEST(HouseCrone, APlayerInHerViewIsChasedUntilSixSecondsOutOfSightThenSheWaitsFi
 }
 
 TEST(HouseCrone, EveryRoomIsOnHerWalkableMeshFromTheHall) {
-    platform::Engine engine({.headless = true, .seed = 3, .keepLogLines = true});
-    scenes::RegisterAll(engine.scenes());
-    engine.LoadSceneNow(1);
+    house_scenario::HouseRun house(3);
+    platform::Engine& engine = house.engine;
     auto& probe = engine.scene().CreateObject("Probe");
     const auto* hall = scenes::HouseLayout::FindRoom("Hall");
     ASSERT_NE(hall, nullptr);
