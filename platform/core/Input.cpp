@@ -112,19 +112,11 @@ void Input::EndEvents(float unscaledDt) {
     }
 }
 
-float Input::axis(std::string_view name) const {
-    int a = AxisIndex(name);
-    if (a < 0) {
-        WarnUnknownAxis(name);
-        return 0;
-    }
-    if (overrides_[a].set) return overrides_[a].value;
-    if (a == kMouseX) return mouseDelta_.x;
-    if (a == kMouseY) return mouseDelta_.y;
-    return smoothed_[a];
-}
+float Input::axis(std::string_view name) const { return AxisValue(name, true); }
 
-float Input::axisRaw(std::string_view name) const {
+float Input::axisRaw(std::string_view name) const { return AxisValue(name, false); }
+
+float Input::AxisValue(std::string_view name, bool smoothed) const {
     int a = AxisIndex(name);
     if (a < 0) {
         WarnUnknownAxis(name);
@@ -133,7 +125,7 @@ float Input::axisRaw(std::string_view name) const {
     if (overrides_[a].set) return overrides_[a].value;
     if (a == kMouseX) return mouseDelta_.x;
     if (a == kMouseY) return mouseDelta_.y;
-    return RawKeyboardAxis(a);
+    return smoothed ? smoothed_[a] : RawKeyboardAxis(a);
 }
 
 void Input::WarnUnknownAxis(std::string_view name) const {

@@ -84,6 +84,7 @@ private:
     };
     static int AxisIndex(std::string_view name);
     float RawKeyboardAxis(int axis) const;
+    float AxisValue(std::string_view name, bool smoothed) const;
     Touch* FindTouch(int fingerId);
     void WarnUnknownAxis(std::string_view name) const;
 
