@@ -114,14 +114,4 @@ const HouseLayout::Doorway* HouseLayout::FindDoorway(std::string_view name) {
     return nullptr;
 }
 
-const HouseLayout::Room* HouseLayout::RoomAt(platform::Vector3 point) {
-    const Room* best = nullptr;
-    for (const Room& r : kRooms) {
-        // Half a unit of slack: a point on a stair step or just above a floor still counts.
-        if (!r.floor.Contains(point.x, point.z) || r.floorY > point.y + 0.5f) continue;
-        if (!best || r.floorY > best->floorY) best = &r;
-    }
-    return best;
-}
-
 }  // namespace scenes

@@ -21,7 +21,6 @@ public:
     struct Rect {
         float minX, minZ, maxX, maxZ;
         constexpr platform::Vector3 Centre(float y) const { return {(minX + maxX) / 2, y, (minZ + maxZ) / 2}; }
-        constexpr bool Contains(float x, float z) const { return x >= minX && x <= maxX && z >= minZ && z <= maxZ; }
     };
 
     struct Room {
@@ -127,8 +126,6 @@ public:
 
     static const Room* FindRoom(std::string_view name);
     static const Doorway* FindDoorway(std::string_view name);
-    // The room whose floor holds the point (by rectangle and nearest floor height below it).
-    static const Room* RoomAt(platform::Vector3 point);
 };
 
 }  // namespace scenes

@@ -23,11 +23,6 @@ Biquad Biquad::BandPass(int sampleRate, float centre, float q) {
     return f;
 }
 
-void Biquad::SetLowPass(float cutoff, float q) {
-    kind_ = Kind::Low;
-    Design(cutoff, q);
-}
-
 void Biquad::SetBandPass(float centre, float q) {
     kind_ = Kind::Band;
     Design(centre, q);

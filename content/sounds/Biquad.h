@@ -3,7 +3,7 @@
 namespace content {
 
 // Second-order filter after the RBJ audio cookbook. The cutoff may be moved
-// while running (sweeps) with SetBandPass and friends.
+// while running (sweeps) with SetBandPass.
 class Biquad {
 public:
     static Biquad LowPass(int sampleRate, float cutoff, float q = 0.707f);
@@ -11,7 +11,6 @@ public:
     // Constant 0 dB peak gain at the centre.
     static Biquad BandPass(int sampleRate, float centre, float q);
 
-    void SetLowPass(float cutoff, float q = 0.707f);
     void SetBandPass(float centre, float q);
     float Process(float x);
 

@@ -19,9 +19,4 @@ float Noise::Pink() {
     return (pink_[0] + pink_[1] + pink_[2] + w * 0.1848f) * 0.25f;
 }
 
-float Noise::Brown() {
-    brown_ = (brown_ + 0.02f * White()) / 1.02f;
-    return brown_ * 3.5f;
-}
-
 }  // namespace content

@@ -13,15 +13,12 @@ public:
     float White();
     // Roughly -3 dB per octave: softer, like air or cloth.
     float Pink();
-    // -6 dB per octave: rumble.
-    float Brown();
     // Uniform in [lo, hi).
     float Range(float lo, float hi) { return lo + (hi - lo) * (White() * 0.5f + 0.5f); }
 
 private:
     std::uint32_t state_;
     float pink_[3] = {0, 0, 0};
-    float brown_ = 0;
 };
 
 }  // namespace content

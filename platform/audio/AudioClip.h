@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,6 @@ namespace platform {
 class AudioClip {
 public:
     AudioClip(std::string name, int sampleRate, std::vector<float> samples);
-    static AudioClip FromPcm16(std::string name, int sampleRate, std::span<const std::int16_t> pcm);
 
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }

@@ -216,10 +216,6 @@ void Scene::RunLateUpdates() {
     }
 }
 
-std::size_t Scene::updateCount() const {
-    return static_cast<std::size_t>(std::count_if(updates_.begin(), updates_.end(), [](Behaviour* b) { return b; }));
-}
-
 // ---- timed sequences ------------------------------------------------------
 
 RoutineHandle Scene::StartRoutine(Behaviour& owner, Routine routine) {

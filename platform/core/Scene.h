@@ -90,7 +90,6 @@ public:
         Scene& scene_;
     };
 
-    std::size_t updateCount() const;
     std::size_t runningRoutineCount() const;
 
 private:

@@ -44,8 +44,6 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
     return op;
 }
 
-Scene& SceneManager::activeScene() { return Engine::Current().scene(); }
-
 Event<int>& SceneManager::sceneLoaded() {
     static Event<int> event;
     return event;

@@ -29,7 +29,6 @@ public:
     static void LoadScene(std::string_view name);
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex);
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name);
-    static Scene& activeScene();
     // Raised after a scene has loaded, with its build index; survives loads.
     static Event<int>& sceneLoaded();
 

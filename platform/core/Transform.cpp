@@ -75,10 +75,6 @@ void Transform::Rotate(Vector3 localAxis, float degrees) {
     SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, localAxis));
 }
 
-void Transform::RotateWorld(Vector3 worldAxis, float degrees) {
-    SetRotation(Quaternion::AngleAxis(degrees, worldAxis) * rotation());
-}
-
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
     Vector3 d = worldTarget - position();
     if (d.sqrMagnitude() > 1e-12f) SetRotation(Quaternion::LookRotation(d, worldUp));

@@ -50,7 +50,6 @@ public:
     void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
     // Turns about an axis given in the object's own space.
     void Rotate(Vector3 localAxis, float degrees);
-    void RotateWorld(Vector3 worldAxis, float degrees);
     void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
 
     Transform* parent() const { return parent_; }

@@ -13,12 +13,6 @@ Vector3 Vector3::MoveTowards(Vector3 from, Vector3 to, float maxStep) {
     return from + d / dist * maxStep;
 }
 
-Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 normal) {
-    float sq = normal.sqrMagnitude();
-    if (sq < 1e-12f) return v;
-    return v - normal * (Dot(v, normal) / sq);
-}
-
 float Vector3::Angle(Vector3 a, Vector3 b) {
     float denom = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
     if (denom < 1e-15f) return 0;

@@ -48,7 +48,6 @@ struct Vector3 {
     }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep);
-    static Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
     // Unsigned angle in degrees; the cosine is clamped into [-1, 1] so that
     // nearly parallel vectors never give NaN.
     static float Angle(Vector3 a, Vector3 b);

@@ -48,8 +48,6 @@ int Font::GlyphIndex(char32_t codePoint) const {
 
 float Font::Ascent(float size) const { return static_cast<float>(ascent_) * Scale(size); }
 
-float Font::Descent(float size) const { return static_cast<float>(descent_) * Scale(size); }
-
 float Font::LineHeight(float size) const {
     return static_cast<float>(ascent_ - descent_ + lineGap_) * Scale(size);
 }

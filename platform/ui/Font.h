@@ -25,7 +25,6 @@ public:
     // 0 when the font has no glyph for the character.
     int GlyphIndex(char32_t codePoint) const;
     float Ascent(float size) const;
-    float Descent(float size) const;  // negative: below the baseline
     float LineHeight(float size) const;
     float Advance(int glyph, float size) const;
 

@@ -18,7 +18,6 @@ void TextLayout::Build(const Font* font, float size, std::string_view text, cons
     glyphIds_.assign(n, 0);
     advances_.assign(n, 0);
     ascent_ = font ? font->Ascent(size) : size * 0.8f;
-    descent_ = font ? font->Descent(size) : -size * 0.2f;
     lineHeight_ = font ? font->LineHeight(size) : size * 1.2f;
     for (std::size_t i = 0; i < n; ++i) {
         const char32_t cp = codePoints_[i];
@@ -85,18 +84,6 @@ void TextLayout::Build(const Font* font, float size, std::string_view text, cons
         // Indices swallowed by this line's break (a newline or a wrapping space) sit at its end.
         for (std::size_t i = line.end; i < nextBegin && i <= n; ++i) carets_[i] = pen;
     }
-}
-
-Rect TextLayout::inkBounds() const {
-    if (glyphs_.empty()) return {};
-    Rect r{{glyphs_[0].pen.x, glyphs_[0].pen.y + descent_}, {glyphs_[0].pen.x, glyphs_[0].pen.y + ascent_}};
-    for (const Glyph& g : glyphs_) {
-        r.min.x = std::min(r.min.x, g.pen.x);
-        r.max.x = std::max(r.max.x, g.pen.x + g.advance);
-        r.min.y = std::min(r.min.y, g.pen.y + descent_);
-        r.max.y = std::max(r.max.y, g.pen.y + ascent_);
-    }
-    return r;
 }
 
 }  // namespace platform

@@ -29,8 +29,6 @@ public:
     float ascent() const { return ascent_; }
     float lineHeight() const { return lineHeight_; }
     int lineCount() const { return lineCount_; }
-    // Bounds of every drawn glyph cell (pen to advance, descent to ascent); empty text: an empty rect.
-    Rect inkBounds() const;
 
 private:
     struct Line {
@@ -43,7 +41,7 @@ private:
     std::vector<int> glyphIds_;
     std::vector<float> advances_;
     std::vector<Line> lines_;
-    float ascent_ = 0, descent_ = 0, lineHeight_ = 0;
+    float ascent_ = 0, lineHeight_ = 0;
     int lineCount_ = 0;
 };
 
