@@ -13,6 +13,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "player/ignoreCollisionObject.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/Layers.h"
 
@@ -183,6 +184,24 @@ void LooseBox(platform::Transform* parent, int n, Vector3 at, float size, const 
     box.AddComponent<platform::MeshRenderer>(content::Meshes::Box(), look);
 }
 
+// A dust sheet on a line, hanging to just above the floor: the player walks
+// into it and through it. Its reach is wider than the cloth, so the body is
+// let through before it ever touches it. On layer 2 and no navigation
+// geometry: it hides nobody from Crone's rays and her mesh runs on beneath it.
+void HangingSheet(platform::Transform* parent, Vector3 centre, Vector3 cloth, const Material& look) {
+    GameObject& o = GameObject::Create("Cellar Sheet", parent);
+    o.SetLayer(Layers::IgnoreRaycast);
+    o.transform().SetPosition(centre);
+    auto& reach = o.AddComponent<platform::BoxCollider>();
+    reach.SetSize(cloth + Vector3{1.2f, 0, 0.4f});
+    reach.SetTrigger(true);
+    o.AddComponent<platform::BoxCollider>().SetSize(cloth);
+    o.AddComponent<player::ignoreCollisionObject>();
+    GameObject& drawn = GameObject::Create("Cellar Sheet Cloth", &o.transform());
+    drawn.transform().SetLocalScale(cloth);
+    drawn.AddComponent<platform::MeshRenderer>(content::Meshes::Box(), look);
+}
+
 }  // namespace
 
 void HouseStructure::Build(platform::Scene& scene) {
@@ -251,6 +270,7 @@ void HouseStructure::Build(platform::Scene& scene) {
     LooseBox(root, 2, {4.8f, 0, 1.0f}, 0.45f, looks.crate);
     LooseBox(root, 3, {14.6f, up, 1.0f}, 0.55f, looks.crate);
     LooseBox(root, 4, {11.5f, cellar, 6.8f}, 0.5f, looks.crate);
+    HangingSheet(root, {13.5f, cellar + 1.5f, 1.5f}, {0.03f, 2.7f, 2.2f}, looks.sheets);
 
     // Few, weak, warm lights and a cold one at the broken floor: enough to read the rooms, never to feel safe.
     const platform::Color warm{1.0f, 0.72f, 0.45f, 1}, cold{0.55f, 0.65f, 0.9f, 1}, sick{0.7f, 0.8f, 0.55f, 1};

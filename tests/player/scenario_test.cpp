@@ -61,3 +61,10 @@ TEST(HouseScenario, WalkingOffTheDropEndsInFallDamageForTheClipsLength) {
     ASSERT_GE(injuredFrom, 0);
     EXPECT_NEAR(injuredUntil - injuredFrom, 0.9, 0.05);
 }
+
+TEST(HouseScenario, ThePlayerWalksThroughTheCellarSheet) {
+    float endX = 0;
+    RunScenario("player_cellar_sheet.txt", 2.5f,
+                [&](double, platform::GameObject& body, auto&) { endX = body.transform().position().x; });
+    EXPECT_GT(endX, 13.5f + 2);
+}
