@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "player/PlayerDeath.h"
 #include "player/PlayerMovement.h"
+#include "scenes/HouseAmbience.h"
 #include "scenes/HouseChaseMusic.h"
 #include "scenes/HouseCrone.h"
 #include "scenes/HouseDays.h"
@@ -66,6 +67,7 @@ void House::Build(platform::Scene& scene) {
     }
     if (death.death) ConnectHousePlayerDeath(scene, *death.death, days.enemies);
     AddHouseChaseMusic(scene, ai);
+    AddHouseAmbience(scene);
 }
 
 }  // namespace scenes
