@@ -149,7 +149,7 @@ void AddCreakingBoards(platform::Scene& s, platform::GameObject* foot) {
         const char* room;
         float dx, dz;
     };
-    const Board boards[] = {{"Hall", -0.8f, 4.0f},        {"Hall", 0.9f, 8.5f},         {"LivingRoom", 0.6f, -0.4f},
+    const Board boards[] = {{"Hall", -0.8f, 4.0f},        {"Hall", 0.9f, 2.5f},         {"LivingRoom", 0.6f, -0.4f},
                             {"Kitchen", -1.2f, -1.5f},    {"Landing", -0.7f, 1.2f},     {"Landing", 0.2f, -3.6f},
                             {"StartBedroom", 1.4f, -1.0f}, {"GuestBedroom", 1.0f, 1.5f}, {"ChildBedroom", -1.0f, 0.2f},
                             {"Storeroom", -1.5f, 1.0f},   {"Bathroom", -0.5f, -0.6f}};

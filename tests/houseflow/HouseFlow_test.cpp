@@ -7,19 +7,25 @@
 #include <vector>
 
 #include "days/DayManager.h"
+#include "hunter/Crone_AI.h"
 #include "items/DoorController.h"
+#include "items/ItemPickupSystem.h"
 #include "noise/ObjectSoundController.h"
 #include "noise/SoundBell.h"
 #include "noise/SoundFloor.h"
 #include "platform/animation/Animation.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Image.h"
 #include "player/PlayerDeath.h"
 #include "player/PlayerMovement.h"
+#include "scenes/HouseLayout.h"
 #include "scenes/Scenes.h"
 #include "support/HouseRun.h"
 
@@ -96,6 +102,67 @@ public:
 };
 
 float Distance(platform::Vector3 a, platform::Vector3 b) { return (a - b).magnitude(); }
+
+// The room whose walls enclose the point, from its floor up to the next storey.
+const scenes::HouseLayout::Room* RoomAround(platform::Vector3 p) {
+    for (const auto& r : scenes::HouseLayout::Rooms()) {
+        const bool inside = p.x > r.floor.minX && p.x < r.floor.maxX && p.z > r.floor.minZ && p.z < r.floor.maxZ;
+        if (inside && p.y > r.floorY - 0.1f && p.y < r.floorY + scenes::HouseLayout::kStoreyHeight) return &r;
+    }
+    return nullptr;
+}
+
+TEST(HouseFlow, EveryBoardItemTrapPatrolPointAndSpawnPointStandsInARoom) {
+    FlowHouse house(false);
+    platform::Scene& scene = house.engine.scene();
+    struct Place {
+        std::string what;
+        platform::Vector3 at;
+        bool walkable;  // Crone must reach it
+    };
+    std::vector<Place> places;
+    for (auto* board : scene.FindObjectsOfType<noise::SoundFloor>(true))
+        places.push_back({board->gameObject().name(), board->transform().position(), false});
+    for (auto* o : scene.FindAllWithTag("beartrap")) places.push_back({o->name(), o->transform().position(), true});
+    auto* pickup = scene.FindObjectOfType<items::ItemPickupSystem>(true);
+    ASSERT_NE(pickup, nullptr);
+    for (const auto& item : pickup->tagMappings)
+        for (auto* o : scene.FindAllWithTag(item.tag)) places.push_back({o->name(), o->transform().position(), false});
+    auto* ai = scene.FindObjectOfType<hunter::Crone_AI>(true);
+    ASSERT_NE(ai, nullptr);
+    for (auto* point : ai->patrolPoints) places.push_back({point->gameObject().name(), point->position(), true});
+    auto* death = scene.FindObjectOfType<player::PlayerDeath>(true);
+    ASSERT_NE(death, nullptr);
+    for (auto* spawn : death->enemySpawnPoints) places.push_back({spawn->gameObject().name(), spawn->position(), true});
+    ASSERT_NE(death->dayManager, nullptr);
+    ASSERT_NE(death->dayManager->spawnPoint, nullptr);
+    places.push_back({"player spawn", death->dayManager->spawnPoint->position(), false});
+
+    EXPECT_GT(places.size(), 30u);
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.what);
+        EXPECT_NE(RoomAround(p.at), nullptr) << "at " << p.at.x << ", " << p.at.y << ", " << p.at.z;
+        platform::Vector3 onMesh;
+        if (p.walkable) {
+            EXPECT_TRUE(platform::NavMesh::SamplePosition(p.at, onMesh, 0.5f));
+        }
+    }
+}
+
+TEST(HouseFlow, TheHouseHumsOnOneQuietLoopFromItsFirstFrame) {
+    FlowHouse house(false);
+    house.engine.RunFrame(kDt);
+    const auto hums = house.PlaysOf("house_ambience");
+    ASSERT_EQ(hums.size(), 1u);
+    EXPECT_LT(hums[0].time, 0.1);
+    EXPECT_LT(hums[0].volume, 0.9f) << "under the creaks";
+    auto* source = house.Object("HouseAmbience").GetComponent<platform::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(source->clip, nullptr);
+    for (int i = 0; i < (source->clip->length() + 2) / kDt; ++i) house.engine.RunFrame(kDt);
+    EXPECT_TRUE(source->isPlaying()) << "past its length";
+    EXPECT_EQ(house.PlaysOf("house_ambience").size(), 1u) << "one loop, never restarted";
+}
 
 TEST(HouseFlow, WalkingOverAHallBoardCreaksAtTheBoardAndAnnouncesIt) {
     FlowHouse house;
