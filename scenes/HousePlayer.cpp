@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/CrouchCapsule.h"
+#include "player/FallOutOfWorldGuard.h"
 #include "player/FixedTouchField.h"
 #include "player/Joystick.h"
 #include "player/PlayerMovement.h"
@@ -177,6 +178,10 @@ GameObject& HousePlayer::Build(platform::Scene& scene, bool touchControls) {
     movement.airSoundClip = content::Sounds::Get("air_rush");
 
     body.AddComponent<player::pushRigidbody>().pushPower = 2;
+    // Well below the cellar floor: nothing in the house stands there.
+    auto& guard = body.AddComponent<player::FallOutOfWorldGuard>();
+    guard.killHeight = HouseLayout::kCellarFloorY - 8;
+    guard.playerMovement = &movement;
     auto& capsule = body.AddComponent<player::CrouchCapsule>();
     capsule.controller = &controller;
     capsule.rig = &crouchRig.transform();

@@ -68,3 +68,23 @@ TEST(HouseScenario, ThePlayerWalksThroughTheCellarSheet) {
                 [&](double, platform::GameObject& body, auto&) { endX = body.transform().position().x; });
     EXPECT_GT(endX, 13.5f + 2);
 }
+
+TEST(HouseScenario, APlayerFallenOutOfTheHouseIsPutBackAtTheSpawnPointWithOneWarning) {
+    house_scenario::HouseRun house(1);
+    ASSERT_TRUE(house.WaitForControl(2));
+    const platform::Vector3 spawn = house.body->transform().position();
+    float lowest = 100;
+    ASSERT_TRUE(house.Play("player_out_front_door.txt", 5.0f, [&](double) {
+        lowest = std::min(lowest, house.body->transform().position().y);
+        return true;
+    }));
+    EXPECT_LT(lowest, -5.0f) << "the player did fall out";
+    const platform::Vector3 end = house.body->transform().position();
+    EXPECT_NEAR(end.x, spawn.x, 0.05f);
+    EXPECT_NEAR(end.y, spawn.y, 0.05f);
+    EXPECT_NEAR(end.z, spawn.z, 0.05f);
+    int warnings = 0;
+    for (const auto& line : house.engine.log().lines())
+        warnings += line.text.find("fell below") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
