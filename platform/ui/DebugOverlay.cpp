@@ -73,13 +73,23 @@ void DebugOverlay::SetVisible(bool visible) {
 void DebugOverlay::Update() {
     ++frames_;
     elapsed_ += Time::unscaledDeltaTime();
+    const auto now = std::chrono::steady_clock::now();
+    if (hadFrame_) {
+        realElapsed_ += std::chrono::duration<double>(now - lastFrame_).count();
+        ++realIntervals_;
+    }
+    lastFrame_ = now;
+    hadFrame_ = true;
     // Only whole intervals count: the first frames of a run (a scene load)
     // would otherwise show absurd rates until the first interval ends.
     if (elapsed_ >= kInterval) {
         fps_ = static_cast<float>(frames_) / elapsed_;
         frameMs_ = elapsed_ * 1000 / static_cast<float>(frames_);
+        if (realIntervals_ > 0) realFrameMs_ = static_cast<float>(realElapsed_ * 1000 / realIntervals_);
         frames_ = 0;
         elapsed_ = 0;
+        realElapsed_ = 0;
+        realIntervals_ = 0;
     }
     if (Input::GetKeyDown(toggleKey)) SetVisible(!visible_);
     if (visible_ && Time::unscaledTime() - shownSince_ >= kRefresh) Refresh();
@@ -87,7 +97,7 @@ void DebugOverlay::Update() {
 
 void DebugOverlay::Refresh() {
     shownSince_ = Time::unscaledTime();
-    report_ = "FPS " + Number(fps_) + "   " + Number(frameMs_) + " ms\n";
+    report_ = "FPS " + Number(fps_) + "   " + Number(frameMs_) + " ms   real " + Number(realFrameMs_) + " ms\n";
     const Scene& scene = gameObject().scene();
     std::vector<GameObject*> objects;
     if (tracedObjects.empty()) {

@@ -1,5 +1,9 @@
 #include "UiFixture.h"
 
+#include <chrono>
+#include <string>
+#include <thread>
+
 #include "platform/core/FieldSink.h"
 #include "platform/ui/DebugOverlay.h"
 #include "platform/ui/Text.h"
@@ -44,6 +48,19 @@ TEST_F(UiFixture, F3ShowsFrameRateAndTheTracedObjectsFields) {
     overlay->tracedObjects = {"Ghost"};
     overlay->SetVisible(true);
     EXPECT_NE(overlay->report().find("Ghost: not found"), std::string::npos);
+}
+
+TEST_F(UiFixture, UnderAFixedStepTheOverlayAlsoShowsTheRealFrameTime) {
+    DebugOverlay* overlay = nullptr;
+    Load([&](Scene& s) { overlay = &s.CreateObject("Overlay").AddComponent<DebugOverlay>(); });
+    // Each frame takes at least 4 ms of wall-clock time to make, though the game steps 1/60 s.
+    for (int i = 0; i < 40; ++i) Frame([](Input&) { std::this_thread::sleep_for(std::chrono::milliseconds(4)); });
+    overlay->SetVisible(true);
+    const std::string& report = overlay->report();
+    EXPECT_NE(report.find("16.67 ms"), std::string::npos) << report;
+    const std::size_t real = report.find("real ");
+    ASSERT_NE(real, std::string::npos) << report;
+    EXPECT_GE(std::stof(report.substr(real + 5)), 4.0f) << report;
 }
 
 }  // namespace
