@@ -40,7 +40,7 @@ void House::Build(platform::Scene& scene) {
     noises.playerBody = &body;
     noises.usePCControl = !touch;
     noises.doorKeys = {hands.cellarKey, hands.storeroomKey};
-    AddHouseNoisesAndDoors(scene, noises);
+    platform::GameObject& doorCanvas = AddHouseNoisesAndDoors(scene, noises);
 
     AddHouseTraps(scene, {.player = &body, .playerMovement = movement, .playerCamera = camera, .canvas = hands.canvas});
     const HouseDeath death = AddHousePlayerDeath(scene, {.playerBody = &body, .headRig = body.transform().Find("CrouchRig/HeadRig")});
@@ -50,6 +50,7 @@ void House::Build(platform::Scene& scene) {
     days.playerMovement = movement;
     if (movement) days.playerUIs = movement->uiObjectsToHide;
     days.playerUIs.push_back(hands.canvas);
+    days.playerUIs.push_back(&doorCanvas);
     platform::GameObject& crone = AddHouseCrone(scene, {.uiObjectsToHide = days.playerUIs,
                                                         .attackScreenEffect = death.attackScreenEffect,
                                                         .trapTemplate = &BearTrapTemplate()});

@@ -241,7 +241,7 @@ void AddFallingThings(platform::Scene& s) {
 
 }  // namespace
 
-void AddHouseNoisesAndDoors(platform::Scene& scene, const HouseNoisesAndDoorsRefs& refs) {
+platform::GameObject& AddHouseNoisesAndDoors(platform::Scene& scene, const HouseNoisesAndDoorsRefs& refs) {
     auto& canvasObject = scene.CreateObject("DoorCanvas");
     canvasObject.SetLayer(Layers::UI);
     canvasObject.AddComponent<platform::Canvas>().sortOrder = 5;
@@ -255,6 +255,7 @@ void AddHouseNoisesAndDoors(platform::Scene& scene, const HouseNoisesAndDoorsRef
     AddCreakingBoards(scene, refs.playerFoot);
     AddBell(scene);
     AddFallingThings(scene);
+    return canvasObject;
 }
 
 }  // namespace scenes

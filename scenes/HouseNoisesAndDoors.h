@@ -22,6 +22,8 @@ struct HouseNoisesAndDoorsRefs {
 
 // Creaking boards, the bell in its passage, plates and bottles on shelves and
 // tables, and a door in every inner doorway with the player's door ray.
-void AddHouseNoisesAndDoors(platform::Scene& scene, const HouseNoisesAndDoorsRefs& refs);
+// Returns the canvas of the door prompts and the key hint: it belongs with the
+// player's controls, hidden at death and between days.
+platform::GameObject& AddHouseNoisesAndDoors(platform::Scene& scene, const HouseNoisesAndDoorsRefs& refs);
 
 }  // namespace scenes

@@ -106,6 +106,35 @@ TEST(HouseCapture, SeenCloseInFrontThePlayerIsAttackedDiesAndDayTwoStartsWithBot
     EXPECT_EQ(h.crone->currentState, AIState::Patrolling);
 }
 
+TEST(HouseCapture, NoPromptStaysOnScreenOverTheBloodScreenOrBetweenDays) {
+    House h;
+    ASSERT_TRUE(h.complete());
+    ASSERT_TRUE(h.WaitForControl());
+    platform::GameObject* canvas = h.engine.scene().Find("DoorCanvas");
+    ASSERT_NE(canvas, nullptr);
+    platform::Transform* icon = canvas->transform().Find("DoorPromptE");
+    ASSERT_NE(icon, nullptr);
+    platform::GameObject* prompt = &icon->gameObject();
+    bool promptSeen = false, died = false, bloodSeen = false, promptOverBlood = false, promptInBlackout = false;
+    ASSERT_TRUE(h.Play("capture_at_a_door.txt", 12, [&](double t) {
+        promptSeen = promptSeen || prompt->activeInHierarchy();
+        // Killed while looking straight at the door: nothing turns the view away from it.
+        if (promptSeen && !died && t > 0.5) {
+            h.death->Die();
+            died = true;
+        }
+        bloodSeen = bloodSeen || h.BloodShown();
+        if (h.BloodShown() && prompt->activeInHierarchy()) promptOverBlood = true;
+        if (h.Blackout() > 0.5f && prompt->activeInHierarchy()) promptInBlackout = true;
+        return h.days->currentDay < 2;
+    }));
+    EXPECT_TRUE(promptSeen) << "the player never looked at the door";
+    EXPECT_TRUE(bloodSeen);
+    EXPECT_EQ(h.days->currentDay, 2);
+    EXPECT_FALSE(promptOverBlood);
+    EXPECT_FALSE(promptInBlackout);
+}
+
 TEST(HouseCapture, ACaptureUsesTheFirstDeathModeEvenWhenTheSceneSetsTheSecondAndTheFlagComesBack) {
     House h;
     ASSERT_TRUE(h.complete());
