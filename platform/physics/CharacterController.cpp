@@ -25,6 +25,8 @@ namespace {
 constexpr float kContactOffset = 0.01f;
 constexpr int kMaxSlides = 4;
 
+Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+
 struct Sweep {
     bool hit = false;
     float moved = 0;
@@ -290,7 +292,16 @@ int CharacterController::Move(Vector3 delta) {
     float step = horizontal ? std::max(stepOffset, 0.0f) : 0.0f;
     MoveState s = mover.Run(free, step);
     // A step that ends on ground too steep to stand on was no step at all.
-    if (step > 0 && s.landedSteep) s = mover.Run(free, 0);
+    if (step > 0 && s.landedSteep) {
+        s = mover.Run(free, 0);
+    } else if (step > 0 && (s.flags & (CollisionSides | CollisionAbove)) &&
+               Flat(s.p - free).sqrMagnitude() < 0.98f * Flat(delta).sqrMagnitude()) {
+        // Lifted by the step the capsule can catch on something overhead (a
+        // crouched player at a table's edge); where going on at its own height
+        // gets further, there was no step to climb.
+        MoveState flat = mover.Run(free, 0);
+        if (Flat(flat.p - free).sqrMagnitude() > Flat(s.p - free).sqrMagnitude() + 1e-8f) s = std::move(flat);
+    }
 
     object_->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(s.p)));
     world.bullet().updateSingleAabb(object_.get());

@@ -133,6 +133,25 @@ TEST_F(Controller, ClimbsStepsUpToItsStepOffset) {
     }
 }
 
+TEST_F(Controller, ACrouchedCapsuleWalksUnderATableTopThatAStepUpWouldHit) {
+    CharacterController* cc = nullptr;
+    Load([&](Scene& s) {
+        Floor(s);
+        auto& top = s.CreateObject("Table Top");
+        top.transform().SetPosition({0, 0.98f, 3});
+        top.AddComponent<BoxCollider>().SetSize({2, 0.06f, 2});
+        cc = &Player(s, {0, 0.41f, 0});
+        cc->radius = 0.3f;
+        cc->height = 0.8f;
+    });
+    // Lifted by its 0.3 step the capsule's top would be at 1.1, into the table top's edge.
+    for (int i = 0; i < 180; ++i) Walk(*cc, {0, 0, 1}, 1.0f / 60);
+    const Vector3 p = cc->transform().position();
+    EXPECT_NEAR(p.z, 3, 0.05f) << "under the middle of the table";
+    EXPECT_NEAR(p.y, 0.4f, 0.03f);
+    EXPECT_TRUE(cc->isGrounded());
+}
+
 TEST_F(Controller, WalksUpGentleRampsButNotSteepOnes) {
     struct Case {
         float degrees;

@@ -39,14 +39,18 @@ TEST(HouseScenario, TwoSecondsOfWalkingCoverAboutTenUnits) {
 
 TEST(HouseScenario, CrouchedUnderTheKitchenTableTheCrouchKeyDoesNothing) {
     bool crouchedAtEnd = false, blockedAtEnd = false, everStood = false;
-    RunScenario("player_crouch_under_table.txt", 4.0f, [&](double t, auto&, player::PlayerMovement& m) {
+    float endZ = 0;
+    RunScenario("player_crouch_under_table.txt", 4.0f, [&](double t, platform::GameObject& body, player::PlayerMovement& m) {
         if (t > 1.0 && !m.isCrouching) everStood = true;
         crouchedAtEnd = m.isCrouching;
         blockedAtEnd = m.CheckHeadObstacle();
+        endZ = body.transform().position().z;
     });
     EXPECT_FALSE(everStood);
     EXPECT_TRUE(crouchedAtEnd);
     EXPECT_TRUE(blockedAtEnd);
+    // The table top spans z 8.85 to 9.75: the player got in, not just up to its edge.
+    EXPECT_GT(endZ, 8.85f + 0.3f);
 }
 
 TEST(HouseScenario, WalkingOffTheDropEndsInFallDamageForTheClipsLength) {
