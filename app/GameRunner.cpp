@@ -11,10 +11,9 @@
 #include "platform/core/StoredSettings.h"
 #include "platform/core/Tracer.h"
 #include "platform/render/Application.h"
-#include "platform/render/PointerClickSystem.h"
 #include "platform/render/Window.h"
 #include "platform/ui/DebugOverlay.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/Ui.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -113,8 +112,7 @@ int RunGame(const Options& options) {
             overlay.tracedObjects = options.traceObjects;
         });
     // A press that a widget takes is not also a click on the scene behind it.
-    platform::PointerClickSystem::SetWidgetFilter(
-        [](platform::Vector2 p) { return platform::Engine::Current().System<platform::UiSystem>().IsPointerOverWidget(p); });
+    platform::Ui::KeepWidgetPressesOffTheScene();
     engine.LoadSceneNow(startScene);
     const bool fixedFrames = options.headless || options.fixedDt.has_value();
     const double fixedDt = options.fixedDt.value_or(kHeadlessFrame);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/core/Engine.h"
 #include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -16,7 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/Ui.h"
 #include "player/BearTrap.h"
 #include "player/PlayerMovement.h"
 
@@ -119,10 +118,9 @@ bool BearTrapManager::AimsAtTrap() const {
 
 bool BearTrapManager::PointerOverReleaseButton() const {
     if (!platform::Alive(releaseButton)) return false;
-    auto* ui = platform::Engine::Current().FindSystem<platform::UiSystem>();
-    if (!ui || !releaseButton->gameObject().GetComponentInParent<platform::Canvas>()) return false;
+    if (!releaseButton->gameObject().GetComponentInParent<platform::Canvas>()) return false;
     // Only the button's own rectangle counts, not its label.
-    for (platform::GameObject* hit : ui->Raycast(PointerPosition()))
+    for (platform::GameObject* hit : platform::Ui::Raycast(PointerPosition()))
         if (hit == &releaseButton->gameObject()) return true;
     return false;
 }

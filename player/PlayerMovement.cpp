@@ -1,6 +1,7 @@
 #include "player/PlayerMovement.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioClip.h"
@@ -8,7 +9,6 @@
 #include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
-#include "platform/core/InputScript.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
@@ -26,15 +26,6 @@
 namespace player {
 
 using platform::Vector3;
-
-void PlayerMovement::OnEnable() {
-    // The script's `look` command aims the view; the pitch is ours to keep.
-    platform::InputScript::lookRequested().Subscribe(this, [this](float, float pitch) {
-        xRotation = platform::Mathf::Clamp(pitch, -lookXLimit, lookXLimit);
-    });
-}
-
-void PlayerMovement::OnDisable() { platform::InputScript::lookRequested().Unsubscribe(this); }
 
 void PlayerMovement::Start() {
     controller = gameObject().GetComponent<platform::CharacterController>();
@@ -61,6 +52,9 @@ void PlayerMovement::Start() {
 }
 
 void PlayerMovement::Update() {
+    // The script's `look` command aims the view; the pitch is ours to keep, even while injured.
+    if (const std::optional<float> pitch = platform::Input::scriptedLookPitch())
+        xRotation = platform::Mathf::Clamp(*pitch, -lookXLimit, lookXLimit);
     if (isInjured) return;
     HandleCrouchInput();
     Look();

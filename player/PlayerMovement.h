@@ -112,8 +112,6 @@ public:
     void ExposeFields(platform::FieldSink& sink) const override;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void Update() override;
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/audio/Mixer.h"
-#include "platform/audio/Spatial.h"
+#include "platform/audio/internal/Mixer.h"
+#include "platform/audio/internal/Spatial.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "platform/navigation/NavMeshBuilder.h"
-#include "platform/navigation/NavMeshData.h"
-#include "platform/navigation/NavigationSystem.h"
+#include "platform/navigation/internal/NavMeshBuilder.h"
+#include "platform/navigation/internal/NavMeshData.h"
+#include "platform/navigation/internal/NavigationSystem.h"
 
 using platform::NavMeshBuilder;
 using platform::NavMeshBuildSettings;

@@ -7,9 +7,9 @@
 #include "content/meshes/TestRoom.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/render/internal/GlRenderer.h"
 
 using namespace platform;
 

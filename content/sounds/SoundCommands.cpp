@@ -1,12 +1,9 @@
 #include "content/sounds/SoundCommands.h"
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "content/sounds/Sounds.h"
-#include "platform/audio/Mixer.h"
-#include "platform/audio/SdlAudioDevice.h"
+#include "platform/audio/Audio.h"
 
 namespace content {
 
@@ -23,22 +20,11 @@ int PlaySoundCommand(std::string_view name) {
                      name.data());
         return 1;
     }
-    platform::Mixer mixer(platform::SdlAudioDevice::kSampleRate);
     std::string error;
-    auto device = platform::SdlAudioDevice::Open(mixer, "", error);
-    // SDL only picks the dummy or disk driver when asked to; either way nothing is heard.
-    if (!device || device->driver() == "dummy") {
-        std::fprintf(stderr, "Cannot play '%s': no audio device (%s).\n", clip->name().c_str(),
-                     device ? "only the silent dummy driver" : error.c_str());
+    if (!platform::Audio::PlayBlocking(*clip, error)) {
+        std::fprintf(stderr, "Cannot play '%s': no audio device (%s).\n", clip->name().c_str(), error.c_str());
         return 1;
     }
-    platform::MixVoice voice;
-    voice.id = 1;
-    voice.samples = clip->sharedSamples();
-    voice.step = static_cast<double>(clip->sampleRate()) / mixer.outputRate();
-    mixer.Submit({voice});
-    // The clip's length plus a little for the device's buffer to drain.
-    std::this_thread::sleep_for(std::chrono::duration<double>(clip->length() + 0.25));
     return 0;
 }
 

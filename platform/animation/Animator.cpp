@@ -1,6 +1,6 @@
 #include "platform/animation/Animator.h"
 
-#include "platform/animation/AnimationSystem.h"
+#include "platform/animation/internal/AnimationSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

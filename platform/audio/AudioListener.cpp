@@ -1,6 +1,6 @@
 #include "platform/audio/AudioListener.h"
 
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/internal/AudioSystem.h"
 #include "platform/core/Engine.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/internal/AudioSystem.h"
 #include "platform/core/Engine.h"
 
 namespace platform {

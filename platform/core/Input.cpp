@@ -30,6 +30,7 @@ bool Input::GetMouseButtonUp(int button) { return Engine::Current().input().mous
 Vector2 Input::mousePosition() { return Engine::Current().input().mouse(); }
 int Input::touchCount() { return static_cast<int>(Engine::Current().input().activeTouches().size()); }
 const std::vector<Touch>& Input::touches() { return Engine::Current().input().activeTouches(); }
+std::optional<float> Input::scriptedLookPitch() { return Engine::Current().input().scriptedPitch(); }
 
 int Input::AxisIndex(std::string_view name) {
     if (name == "Horizontal") return kHorizontal;
@@ -45,6 +46,7 @@ void Input::BeginFrame() {
     mouseDown_.fill(false);
     mouseUp_.fill(false);
     mouseDelta_ = Vector2::zero();
+    scriptedPitch_.reset();
     std::erase_if(touches_, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
     for (Touch& t : touches_) {
         t.phase = Touch::Phase::Stationary;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     static Vector2 mousePosition();
     static int touchCount();
     static const std::vector<Touch>& touches();
+    // The view pitch in degrees that the input script's `look` asked for this frame, for whoever owns the
+    // view's pitch; nothing in other frames.
+    static std::optional<float> scriptedLookPitch();
 
     // Source side, once a frame: BeginFrame, the source's events, EndEvents.
     // Edges (down/up) last one frame.
@@ -48,6 +52,7 @@ public:
     // "Horizontal" and "Vertical" are clamped into [-1, 1]. Unknown names are ignored.
     void SetAxisOverride(std::string_view name, float value);
     void ClearAxisOverride(std::string_view name);
+    void SetScriptedPitch(float degrees) { scriptedPitch_ = degrees; }
     // A finger that lifts in the frame it went down is reported as Began in
     // that frame and Ended in the next, so no reader misses the touch.
     void TouchDown(int fingerId, Vector2 position);
@@ -68,6 +73,7 @@ public:
     Vector2 mouse() const { return mousePosition_; }
     Vector2 mouseDelta() const { return mouseDelta_; }
     const std::vector<Touch>& activeTouches() const { return touches_; }
+    std::optional<float> scriptedPitch() const { return scriptedPitch_; }
 
 private:
     static constexpr int kKeys = static_cast<int>(Key::Count);
@@ -99,6 +105,7 @@ private:
     std::array<float, 2> smoothed_{};  // Horizontal, Vertical
     std::array<Override, 4> overrides_{{{0}, {1}, {2}, {3}}};
     std::vector<Touch> touches_;
+    std::optional<float> scriptedPitch_;
     std::vector<Lift> deferredLifts_;
     mutable std::vector<std::string> warnedAxes_;
 };

@@ -65,11 +65,6 @@ bool IsAxis(std::string_view name) {
 
 }  // namespace
 
-Event<float, float>& InputScript::lookRequested() {
-    static Event<float, float> event;
-    return event;
-}
-
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -296,7 +291,7 @@ void InputScript::Run(const Entry& e, Engine& engine) {
             } else {
                 Log::Warning("Input script: look: no active object tagged 'Player'");
             }
-            lookRequested().Raise(v[0], v[1]);
+            input.SetScriptedPitch(v[1]);
             break;
         }
         case Command::LoadScene: {

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Event.h"
 #include "platform/core/Key.h"
 
 namespace platform {
@@ -33,7 +32,8 @@ class Engine;
 //   touch down|move|up ID X Y
 //   click X Y               pointer to X Y, primary button down, up one frame later
 //   place OBJECT X Y Z [YAW] world position (and yaw) of the active object by name
-//   look YAW PITCH          yaw of the object tagged "Player"; raises lookRequested
+//   look YAW PITCH          yaw of the object tagged "Player"; the pitch goes to
+//                           Input::scriptedLookPitch for that frame
 //   load SCENE              build index or name
 //   quit
 class InputScript {
@@ -47,9 +47,6 @@ public:
     // `click` left for this frame. Call between Input::BeginFrame and EndEvents.
     void Apply(double gameTime, Engine& engine);
     bool finished() const { return next_ >= events_.size() && releases_.empty(); }
-
-    // Raised by `look` with yaw and pitch, for whoever owns the view's pitch.
-    static Event<float, float>& lookRequested();
 
 private:
     enum class Command {

@@ -11,8 +11,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
-#include "platform/navigation/NavMeshData.h"
-#include "platform/navigation/NavigationSystem.h"
+#include "platform/navigation/internal/NavMeshData.h"
+#include "platform/navigation/internal/NavigationSystem.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/navigation/NavMeshObstacle.h"
 
 #include "platform/core/Engine.h"
-#include "platform/navigation/NavigationSystem.h"
+#include "platform/navigation/internal/NavigationSystem.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 
 #include "platform/core/Transform.h"
-#include "platform/physics/BoxMesh.h"
-#include "platform/physics/BulletMath.h"
+#include "platform/physics/internal/BoxMesh.h"
+#include "platform/physics/internal/BulletMath.h"
 
 namespace platform {
 

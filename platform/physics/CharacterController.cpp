@@ -8,11 +8,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
-#include "platform/physics/BulletMath.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/QueryFilter.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/internal/BulletMath.h"
+#include "platform/physics/internal/PhysicsWorld.h"
+#include "platform/physics/internal/QueryFilter.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
 #include "platform/core/GameObject.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 
 namespace platform {
 

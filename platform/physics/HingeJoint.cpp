@@ -2,7 +2,7 @@
 
 #include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
 
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
-#include "platform/physics/BulletMath.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/internal/BulletMath.h"
+#include "platform/physics/internal/PhysicsWorld.h"
 
 namespace platform {
 

@@ -8,14 +8,30 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
-#include "platform/render/PointerClickSystem.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/internal/GlmMatrix.h"
+#include "platform/render/internal/PointerClickSystem.h"
+#include "platform/render/internal/RenderSystem.h"
 
 namespace platform {
 
 namespace {
 glm::vec3 ToGlm(Vector3 v) { return {v.x, v.y, v.z}; }
+
+glm::mat4 ViewMatrix(const Transform& t) {
+    const glm::vec3 eye = ToGlm(t.position());
+    return glm::lookAtLH(eye, eye + ToGlm(t.forward()), ToGlm(t.up()));
+}
+
+glm::mat4 ProjectionMatrix(const Camera& camera) {
+    const float a = camera.aspect();
+    const float size = camera.orthographicSize;
+    if (camera.orthographic)
+        return glm::orthoLH_NO(-size * a, size * a, -size, size, camera.nearClipPlane, camera.farClipPlane);
+    return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), a, camera.nearClipPlane, camera.farClipPlane);
+}
+
+glm::mat4 ViewProjection(const Camera& camera) { return ProjectionMatrix(camera) * ViewMatrix(camera.transform()); }
 }  // namespace
 
 Camera* Camera::main() {
@@ -47,26 +63,14 @@ float Camera::aspect() const {
     return static_cast<float>(w) / static_cast<float>(h);
 }
 
-glm::mat4 Camera::viewMatrix() const {
-    const Transform& t = transform();
-    const glm::vec3 eye = ToGlm(t.position());
-    return glm::lookAtLH(eye, eye + ToGlm(t.forward()), ToGlm(t.up()));
-}
-
-glm::mat4 Camera::projectionMatrix() const {
-    const float a = aspect();
-    if (orthographic)
-        return glm::orthoLH_NO(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
-                               nearClipPlane, farClipPlane);
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
-}
+Matrix4x4 Camera::viewProjection() const { return FromGlm(ViewProjection(*this)); }
 
 Ray Camera::ScreenPointToRay(Vector2 p) const {
     int x, y, w, h;
     pixelRect(x, y, w, h);
     const float nx = (p.x - static_cast<float>(x)) / static_cast<float>(w) * 2 - 1;
     const float ny = (p.y - static_cast<float>(y)) / static_cast<float>(h) * 2 - 1;
-    const glm::mat4 inverse = glm::inverse(viewProjection());
+    const glm::mat4 inverse = glm::inverse(ViewProjection(*this));
     glm::vec4 nearPoint = inverse * glm::vec4(nx, ny, -1, 1);
     glm::vec4 farPoint = inverse * glm::vec4(nx, ny, 1, 1);
     nearPoint /= nearPoint.w;
@@ -78,7 +82,7 @@ Ray Camera::ScreenPointToRay(Vector2 p) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     int x, y, w, h;
     pixelRect(x, y, w, h);
-    const glm::vec4 clip = viewProjection() * glm::vec4(ToGlm(world), 1);
+    const glm::vec4 clip = ViewProjection(*this) * glm::vec4(ToGlm(world), 1);
     const float depthAhead = Vector3::Dot(world - transform().position(), transform().forward());
     if (std::abs(clip.w) < 1e-6f) return {0, 0, depthAhead};
     const float sx = (clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(w) + static_cast<float>(x);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <glm/mat4x4.hpp>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/core/Matrix4x4.h"
 #include "platform/core/Vector3.h"
 #include "platform/render/Ray.h"
 
@@ -40,9 +39,8 @@ public:
     void pixelRect(int& x, int& y, int& width, int& height) const;
     float aspect() const;
 
-    glm::mat4 viewMatrix() const;
-    glm::mat4 projectionMatrix() const;
-    glm::mat4 viewProjection() const { return projectionMatrix() * viewMatrix(); }
+    // World to clip space (GL clip depth -1..1).
+    Matrix4x4 viewProjection() const;
 
     // Through a point in screen pixels (lower-left origin), starting on the near plane.
     Ray ScreenPointToRay(Vector2 screenPoint) const;

@@ -1,8 +1,8 @@
 #include "platform/render/Draw2D.h"
 
 #include "platform/core/Engine.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/TextureRegistry.h"
+#include "platform/render/internal/RenderSystem.h"
+#include "platform/render/internal/TextureRegistry.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/render/Outline.h"
 
 #include "platform/core/Engine.h"
-#include "platform/render/RenderSystem.h"
+#include "platform/render/internal/RenderSystem.h"
 
 namespace platform {
 

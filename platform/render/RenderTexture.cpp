@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/render/GlContext.h"
-#include "platform/render/TextureRegistry.h"
+#include "platform/render/internal/GlContext.h"
+#include "platform/render/internal/TextureRegistry.h"
 
 namespace platform {
 

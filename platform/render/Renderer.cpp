@@ -8,25 +8,26 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Frustum.h"
-#include "platform/render/RenderSystem.h"
+#include "platform/render/internal/Frustum.h"
+#include "platform/render/internal/GlmMatrix.h"
+#include "platform/render/internal/RenderSystem.h"
 
 namespace platform {
 
 bool Renderer::IsVisibleTo(const Camera& camera) const {
     if (!isActiveAndEnabled() || !camera.isActiveAndEnabled()) return false;
     if ((camera.cullingMask & (1 << gameObject().layer())) == 0) return false;
-    return Frustum(camera.viewProjection()).Intersects(worldBounds());
+    return Frustum(ToGlm(camera.viewProjection())).Intersects(worldBounds());
 }
 
-const glm::mat4& Renderer::localToWorld() const {
+const Matrix4x4& Renderer::localToWorld() const {
     const Transform& t = transform();
     if (!hasMatrix_ || matrixVersion_ != t.version()) {
         const Vector3 p = t.position();
         const Quaternion q = t.rotation();
         const Vector3 s = t.lossyScale();
-        matrix_ = glm::translate(glm::mat4(1), {p.x, p.y, p.z}) * glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z)) *
-                  glm::scale(glm::mat4(1), {s.x, s.y, s.z});
+        matrix_ = FromGlm(glm::translate(glm::mat4(1), {p.x, p.y, p.z}) *
+                          glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z)) * glm::scale(glm::mat4(1), {s.x, s.y, s.z}));
         matrixVersion_ = t.version();
         hasMatrix_ = true;
     }
@@ -36,7 +37,7 @@ const glm::mat4& Renderer::localToWorld() const {
 Bounds Renderer::worldBounds() const {
     // Transforming the centre and the absolute-valued matrix times the extents gives the tight world box.
     const Bounds local = localBounds();
-    const glm::mat4& m = localToWorld();
+    const glm::mat4 m = ToGlm(localToWorld());
     const Vector3 c = local.center, e = local.extents;
     const glm::vec4 wc = m * glm::vec4(c.x, c.y, c.z, 1);
     Vector3 we;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <glm/mat4x4.hpp>
-
 #include "platform/core/Behaviour.h"
+#include "platform/core/Matrix4x4.h"
 #include "platform/physics/Bounds.h"
 #include "platform/render/Material.h"
 
@@ -23,7 +22,7 @@ public:
 
     Bounds worldBounds() const;
     // The object's world matrix, cached by transform version.
-    const glm::mat4& localToWorld() const;
+    const Matrix4x4& localToWorld() const;
     virtual Bounds localBounds() const = 0;
 
     // Renderer side.
@@ -35,7 +34,7 @@ protected:
 
 private:
     bool visible_ = false;
-    mutable glm::mat4 matrix_{1};
+    mutable Matrix4x4 matrix_;
     mutable unsigned matrixVersion_ = ~0u;
     mutable bool hasMatrix_ = false;
 };

@@ -9,11 +9,11 @@
 #include "platform/core/Screen.h"
 #include "platform/render/Application.h"
 #include "platform/render/Cursor.h"
-#include "platform/render/GlContext.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/render/PngWriter.h"
-#include "platform/render/SdlKeys.h"
-#include "platform/render/TextInput.h"
+#include "platform/render/internal/GlContext.h"
+#include "platform/render/internal/GlRenderer.h"
+#include "platform/render/internal/PngWriter.h"
+#include "platform/render/internal/SdlKeys.h"
+#include "platform/render/internal/TextInput.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Screen.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/internal/UiSystem.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLayout.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/internal/UiSystem.h"
 #include "platform/ui/Utf8.h"
 
 namespace platform {

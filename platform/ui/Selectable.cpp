@@ -3,7 +3,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/internal/UiSystem.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/render/Draw2D.h"
-#include "platform/ui/GlyphAtlas.h"
+#include "platform/ui/internal/GlyphAtlas.h"
 
 namespace platform {
 

@@ -9,10 +9,10 @@
 #include <limits>
 #include <thread>
 
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/Mixer.h"
-#include "platform/audio/SdlAudioDevice.h"
-#include "platform/audio/Spatial.h"
+#include "platform/audio/internal/AudioSystem.h"
+#include "platform/audio/internal/Mixer.h"
+#include "platform/audio/internal/SdlAudioDevice.h"
+#include "platform/audio/internal/Spatial.h"
 #include "platform/core/Engine.h"
 
 namespace {

@@ -233,16 +233,13 @@ TEST(InputScript, PlaceSetsWorldPositionAndYawAndWarnsAboutMissingObjects) {
     EXPECT_TRUE(rig.input().keyDown(Key::E)) << "the script goes on after a warning";
 }
 
-TEST(InputScript, LookTurnsThePlayerAndHandsThePitchToListeners) {
+TEST(InputScript, LookTurnsThePlayerAndHandsThePitchToTheInputForOneFrame) {
     ScriptRig rig("0 look 135 -20\n");
-    std::vector<std::pair<float, float>> heard;
-    int owner = 0;
-    InputScript::lookRequested().Subscribe(&owner, [&](float yaw, float pitch) { heard.emplace_back(yaw, pitch); });
     rig.Frame();
-    InputScript::lookRequested().Unsubscribe(&owner);
     EXPECT_NEAR(rig.transformOf("Player").eulerAngles().y, 135, 1e-3);
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0], std::make_pair(135.0f, -20.0f));
+    EXPECT_EQ(rig.input().scriptedPitch(), std::optional<float>(-20.0f));
+    rig.Frame();
+    EXPECT_EQ(rig.input().scriptedPitch(), std::nullopt) << "the pitch is asked for once";
 }
 
 TEST(InputScript, LoadSwitchesScenesByIndexOrNameAndQuitAsksToStop) {

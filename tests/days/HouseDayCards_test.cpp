@@ -14,7 +14,7 @@
 #include "platform/render/Draw2D.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/internal/UiSystem.h"
 #include "scenes/HouseDayCards.h"
 #include "scenes/Scenes.h"
 

@@ -5,7 +5,7 @@
 
 #include "items/ItemPickupSystem.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/internal/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "HouseFixture.h"
-#include "platform/navigation/NavMeshBuilder.h"
-#include "platform/navigation/NavMeshData.h"
+#include "platform/navigation/internal/NavMeshBuilder.h"
+#include "platform/navigation/internal/NavMeshData.h"
 
 using platform::NavMeshBuilder;
 using platform::NavMeshBuildSettings;

@@ -8,7 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshObstacle.h"
-#include "platform/navigation/NavigationSystem.h"
+#include "platform/navigation/internal/NavigationSystem.h"
 
 // A headless engine whose scene 0 is the box house, built from colliders
 // marked as navigation geometry, plus whatever `extra` adds. Scene 1 is empty.

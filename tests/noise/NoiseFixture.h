@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/internal/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

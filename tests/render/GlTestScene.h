@@ -9,9 +9,9 @@
 #include "TestConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Window.h"
+#include "platform/render/internal/GlRenderer.h"
 
 // A headless engine drawing into an offscreen GLES window (SDL's offscreen driver, no X server needed).
 struct GlTestScene {

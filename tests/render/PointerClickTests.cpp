@@ -7,7 +7,7 @@
 #include "platform/core/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/PointerClickSystem.h"
+#include "platform/render/internal/PointerClickSystem.h"
 
 using namespace platform;
 

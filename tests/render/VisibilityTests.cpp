@@ -7,7 +7,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSystem.h"
+#include "platform/render/internal/RenderSystem.h"
 
 using namespace platform;
 

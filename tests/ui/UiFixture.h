@@ -14,7 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/IPointerHandler.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/internal/UiSystem.h"
 
 // A headless engine with one scene built by the test, and mouse and touch helpers that run one frame each.
 class UiFixture : public ::testing::Test {

@@ -1,0 +1,30 @@
+#include "platform/audio/Audio.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/internal/Mixer.h"
+#include "platform/audio/internal/SdlAudioDevice.h"
+
+namespace platform {
+
+bool Audio::PlayBlocking(const AudioClip& clip, std::string& error) {
+    Mixer mixer(SdlAudioDevice::kSampleRate);
+    auto device = SdlAudioDevice::Open(mixer, "", error);
+    // SDL only picks the dummy or disk driver when asked to; either way nothing is heard.
+    if (!device || device->driver() == "dummy") {
+        if (device) error = "only the silent dummy driver";
+        return false;
+    }
+    MixVoice voice;
+    voice.id = 1;
+    voice.samples = clip.sharedSamples();
+    voice.step = static_cast<double>(clip.sampleRate()) / mixer.outputRate();
+    mixer.Submit({voice});
+    // The clip's length plus a little for the device's buffer to drain.
+    std::this_thread::sleep_for(std::chrono::duration<double>(clip.length() + 0.25));
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/audio/internal/Mixer.h"
+#include "platform/audio/internal/SdlAudioDevice.h"
+#include "platform/audio/internal/Spatial.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Vector3.h"
+
+namespace platform {
+
+class AudioClip;
+class AudioListener;
+class AudioSource;
+
+// One play request as the null device records it.
+struct AudioPlay {
+    std::string clip;
+    Vector3 position;
+    float volume;
+    double time;  // game time of the request
+    bool oneShot;
+};
+
+// The voices of the scene. Playback advances on the game thread by the
+// frame's unscaled time times the pitch; while the game is paused (time
+// scale 0) 3D voices hold still and 2D ones (menus, music) go on. Headless
+// runs use a null device that only keeps that clock and records each play;
+// otherwise the voices go to an SDL device through the mixer.
+class AudioSystem : public EngineSystem {
+public:
+    AudioSystem();
+    ~AudioSystem() override;
+
+    int order() const override { return 400; }
+    void BeforeUpdate() override;
+    void AfterLateUpdate() override;
+    void SceneUnloading() override;
+
+    // Source side.
+    std::uint64_t PlayClip(AudioSource& source, const AudioClip& clip, float startTime);
+    void PlayOneShot(AudioSource& source, const AudioClip& clip, float volumeScale);
+    void PlayAtPoint(const AudioClip& clip, Vector3 position, float volume);
+    void StopVoice(std::uint64_t voice);
+    void StopSource(AudioSource& source);
+    void SetPaused(std::uint64_t voice, bool paused);
+    bool IsPlaying(std::uint64_t voice) const;
+    // Seconds into the clip; nothing once the voice has ended.
+    std::optional<float> VoiceTime(std::uint64_t voice) const;
+    // False when the voice has ended.
+    bool SetVoiceTime(std::uint64_t voice, float seconds);
+    void SetListener(AudioListener* listener);
+    AudioListener* listener() const { return listener_; }
+
+    // Null device records, in request order.
+    const std::vector<AudioPlay>& plays() const { return plays_; }
+    void ClearPlays() { plays_.clear(); }
+    // The SDL driver in use, empty for the null device.
+    std::string deviceDriver() const;
+    std::size_t voiceCount() const { return voices_.size(); }
+    // Gains of a voice as last handed to the mixer (for tests).
+    Spatial::StereoGain VoiceGains(std::uint64_t voice) const;
+
+private:
+    struct Voice {
+        std::uint64_t id = 0;
+        AudioSource* source = nullptr;  // nullptr: free-standing at `position`
+        std::shared_ptr<const std::vector<float>> samples;
+        int sampleRate = 0;
+        double length = 0;
+        double time = 0;
+        float volumeScale = 1;
+        bool oneShot = false;
+        bool paused = false;
+        bool held = false;  // game paused and the voice is 3D
+        std::uint32_t seek = 0;
+        Vector3 position;
+        Vector3 velocity;
+        Spatial::StereoGain gains;
+    };
+    Voice* Find(std::uint64_t id);
+    const Voice* Find(std::uint64_t id) const;
+    std::uint64_t Start(AudioSource* source, const AudioClip& clip, float startTime, float volumeScale,
+                        bool oneShot, Vector3 position);
+    void Record(const AudioClip& clip, Vector3 position, float volume, bool oneShot);
+
+    std::vector<Voice> voices_;
+    std::uint64_t nextId_ = 1;
+    AudioListener* listener_ = nullptr;
+    Vector3 lastListenerPosition_;
+    std::vector<AudioPlay> plays_;
+    bool recording_;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<SdlAudioDevice> device_;
+    std::vector<MixVoice> handover_;
+};
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/audio/internal/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+void Mixer::Submit(std::vector<MixVoice> voices) {
+    std::lock_guard lock(mutex_);
+    submitted_ = std::move(voices);
+    hasSubmitted_ = true;
+}
+
+// Takes the newest voice list and carries each known voice's read position
+// over. Both lists are in id order (the game hands voices over in the order
+// they started), so one merge pass pairs them.
+void Mixer::TakeSubmitted() {
+    std::vector<MixVoice> incoming;
+    {
+        std::lock_guard lock(mutex_);
+        if (!hasSubmitted_) return;
+        incoming.swap(submitted_);
+        hasSubmitted_ = false;
+    }
+    previous_.swap(voices_);
+    voices_.clear();
+    std::size_t p = 0;
+    for (MixVoice& v : incoming) {
+        while (p < previous_.size() && previous_[p].voice.id < v.id) ++p;
+        Playing playing;
+        if (p < previous_.size() && previous_[p].voice.id == v.id && previous_[p].voice.seek == v.seek) {
+            playing.cursor = previous_[p].cursor;
+            playing.ended = previous_[p].ended;
+        } else {
+            playing.cursor = v.startSample;
+        }
+        playing.voice = std::move(v);
+        voices_.push_back(std::move(playing));
+    }
+    previous_.clear();
+    // The old list's shared samples are released here, never under the lock.
+    incoming.clear();
+}
+
+float Mixer::SoftClip(float x) {
+    constexpr float kKnee = 0.8f;
+    float a = std::abs(x);
+    if (a <= kKnee) return x;
+    float bent = kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee));
+    return std::copysign(bent, x);
+}
+
+void Mixer::Mix(float* out, int frames) {
+    TakeSubmitted();
+    accumulator_.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
+    float* acc = accumulator_.data();
+    for (Playing& p : voices_) {
+        const MixVoice& v = p.voice;
+        if (p.ended || v.paused || !v.samples || v.samples->empty()) continue;
+        const float* s = v.samples->data();
+        const double count = static_cast<double>(v.samples->size());
+        double cursor = p.cursor;
+        for (int f = 0; f < frames; ++f) {
+            if (cursor >= count) {
+                if (!v.loop) {
+                    p.ended = true;
+                    break;
+                }
+                cursor = std::fmod(cursor, count);
+            }
+            auto i = static_cast<std::size_t>(cursor);
+            float frac = static_cast<float>(cursor - static_cast<double>(i));
+            std::size_t next = i + 1 < v.samples->size() ? i + 1 : (v.loop ? 0 : i);
+            float sample = s[i] + (s[next] - s[i]) * frac;
+            acc[2 * f] += sample * v.gainLeft;
+            acc[2 * f + 1] += sample * v.gainRight;
+            cursor += v.step;
+        }
+        p.cursor = cursor;
+    }
+    for (int i = 0; i < frames * 2; ++i) out[i] = SoftClip(acc[i]);
+}
+
+}  // namespace platform

@@ -1,0 +1,488 @@
+#include "platform/render/internal/GlRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/internal/Frustum.h"
+#include "platform/render/internal/GlmMatrix.h"
+#include "platform/render/internal/GlProgram.h"
+#include "platform/render/internal/GlShaders.h"
+#include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/PostProcessVolume.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/internal/RenderSystem.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/internal/TextureRegistry.h"
+
+namespace platform {
+
+namespace {
+constexpr int kInstanceFloats = 40;
+constexpr int kQuadVertexFloats = 8;
+
+struct DrawItem {
+    std::uint64_t mesh;
+    TextureId texture;
+    const MeshRenderer* renderer;
+    glm::mat4 model;
+    Color color;
+};
+
+void WriteInstance(std::vector<float>& out, const glm::mat4& model, const Material& m, Color color) {
+    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
+    const float* mp = glm::value_ptr(model);
+    out.insert(out.end(), mp, mp + 16);
+    const float* np = glm::value_ptr(normal);
+    out.insert(out.end(), np, np + 9);
+    out.insert(out.end(), {color.r, color.g, color.b, color.a, m.emission.r, m.emission.g, m.emission.b,
+                           std::clamp(m.roughness, 0.0f, 1.0f), m.textureScale.x, m.textureScale.y, 0, 0, 0, 0,
+                           0});
+}
+}  // namespace
+
+GlRenderer::GlRenderer()
+    : lit_(std::make_unique<GlProgram>("lit", shaders::kLitVertex, shaders::kLitFragment)),
+      post_(std::make_unique<GlProgram>("post", shaders::kScreenVertex, shaders::kPostFragment)),
+      quad_(std::make_unique<GlProgram>("quad", shaders::kQuadVertex, shaders::kQuadFragment)) {
+    glGenBuffers(1, &instanceBuffer_);
+    glGenBuffers(1, &quadBuffer_);
+    glGenVertexArrays(1, &quadVao_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    const GLsizei stride = kQuadVertexFloats * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glGenVertexArrays(1, &screenVao_);
+    glBindVertexArray(0);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    active_ = this;
+}
+
+GlRenderer::~GlRenderer() {
+    if (active_ == this) active_ = nullptr;
+    for (auto& [serial, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.indices);
+    }
+    FreeTarget(scene_);
+    FreeTarget(final_);
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &quadBuffer_);
+    glDeleteVertexArrays(1, &quadVao_);
+    glDeleteVertexArrays(1, &screenVao_);
+    glDeleteTextures(1, &white_);
+}
+
+bool GlRenderer::ready() const { return lit_->valid() && post_->valid() && quad_->valid(); }
+
+void GlRenderer::Resize(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    MakeTarget(scene_, width, height, true);
+    MakeTarget(final_, width, height, false);
+}
+
+void GlRenderer::MakeTarget(Target& t, int width, int height, bool withDepth) {
+    FreeTarget(t);
+    t.width = width;
+    t.height = height;
+    glGenTextures(1, &t.colour);
+    glBindTexture(GL_TEXTURE_2D, t.colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &t.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.colour, 0);
+    if (withDepth) {
+        glGenRenderbuffers(1, &t.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("frame buffer of " + std::to_string(width) + " x " + std::to_string(height) + " is incomplete");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::FreeTarget(Target& t) {
+    if (t.framebuffer) glDeleteFramebuffers(1, &t.framebuffer);
+    if (t.colour) glDeleteTextures(1, &t.colour);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    t = {};
+}
+
+void GlRenderer::Prepare(RenderTexture& target) {
+    if (target.framebuffer()) return;
+    GLuint colour = 0, depth = 0, fb = 0;
+    glGenTextures(1, &colour);
+    glBindTexture(GL_TEXTURE_2D, colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width(), target.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &fb);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    if (target.depthBits() > 0) {
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, target.depthBits() > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
+                              target.width(), target.height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    target.AttachGl(fb, colour, depth);
+}
+
+GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
+    if (auto it = meshes_.find(mesh->serial()); it != meshes_.end()) return &it->second;
+    GpuMesh g;
+    g.mesh = mesh;
+    g.indexCount = static_cast<int>(mesh->indices().size());
+    glGenVertexArrays(1, &g.vao);
+    glBindVertexArray(g.vao);
+    glGenBuffers(1, &g.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(Mesh::Vertex)),
+                 mesh->vertices().data(), GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(Mesh::Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, uv)));
+    glGenBuffers(1, &g.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(std::uint32_t)),
+                 mesh->indices().data(), GL_STATIC_DRAW);
+    for (GLuint a = 3; a <= 12; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+    return &meshes_.emplace(mesh->serial(), g).first->second;
+}
+
+void GlRenderer::DropExpiredMeshes() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.mesh.expired()) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vertices);
+            glDeleteBuffers(1, &it->second.indices);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera) {
+    int x, y, w, h;
+    camera.pixelRect(x, y, w, h);
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
+        const Color c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    const glm::mat4 viewProjection = ToGlm(camera.viewProjection());
+    const Frustum frustum(viewProjection);
+    std::vector<DrawItem> items;
+    for (Renderer* r : system.renderers()) {
+        auto* mr = dynamic_cast<MeshRenderer*>(r);
+        if (!mr || !mr->mesh || mr->mesh->indices().empty()) continue;
+        if (!(camera.cullingMask & (1 << r->gameObject().layer()))) continue;
+        if (!frustum.Intersects(r->worldBounds())) continue;
+        items.push_back({mr->mesh->serial(), mr->material.texture, mr, ToGlm(mr->localToWorld()), mr->material.color});
+    }
+    std::vector<DrawItem> hulls;
+    for (Outline* o : system.outlines()) {
+        if (!o->isActiveAndEnabled()) continue;
+        for (MeshRenderer* mr : o->gameObject().GetComponentsInChildren<MeshRenderer>()) {
+            if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices().empty()) continue;
+            if (!(camera.cullingMask & (1 << mr->gameObject().layer()))) continue;
+            if (!frustum.Intersects(mr->worldBounds())) continue;
+            // Grow the mesh about its own centre so the back faces peek out by the width on every side.
+            const Bounds b = mr->mesh->bounds();
+            const Vector3 c = b.center, size = b.size();
+            const glm::mat4 world = ToGlm(mr->localToWorld());
+            const glm::vec3 lossy = glm::vec3(glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                                              glm::length(glm::vec3(world[2])));
+            auto grow = [&](float extent, float scale) {
+                return extent * scale > 1e-4f ? 1 + 2 * o->width / (extent * scale) : 1.0f;
+            };
+            const glm::mat4 model = world * glm::translate(glm::mat4(1), {c.x, c.y, c.z}) *
+                                    glm::scale(glm::mat4(1), {grow(size.x, lossy.x), grow(size.y, lossy.y),
+                                                              grow(size.z, lossy.z)}) *
+                                    glm::translate(glm::mat4(1), {-c.x, -c.y, -c.z});
+            hulls.push_back({mr->mesh->serial(), 0, mr, model, o->color});
+        }
+    }
+    auto byGroup = [](const DrawItem& a, const DrawItem& b) {
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.texture < b.texture;
+    };
+    std::sort(items.begin(), items.end(), byGroup);
+    std::sort(hulls.begin(), hulls.end(), byGroup);
+
+    instanceData_.clear();
+    for (const auto* list : {&items, &hulls})
+        for (const DrawItem& d : *list) WriteInstance(instanceData_, d.model, d.renderer->material, d.color);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
+                 GL_STREAM_DRAW);
+
+    const GlProgram& p = *lit_;
+    glUseProgram(p.id());
+    glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const Vector3 eye = camera.transform().position();
+    glUniform3f(p.Uniform("uEye"), eye.x, eye.y, eye.z);
+    glUniform1i(p.Uniform("uTexture"), 0);
+
+    Color ambient = RenderSettings::ambientLight;
+    std::vector<const Light*> points;
+    const Light* spot = nullptr;
+    float spotDistance = 0;
+    for (const Light* l : system.lights()) {
+        const Color c = l->color;
+        if (l->type == Light::Type::Ambient) {
+            ambient = {ambient.r + c.r * l->intensity, ambient.g + c.g * l->intensity, ambient.b + c.b * l->intensity};
+        } else if (l->type == Light::Type::Point) {
+            points.push_back(l);
+        } else {
+            const float d = Vector3::Distance(l->transform().position(), eye);
+            if (!spot || d < spotDistance) spot = l, spotDistance = d;
+        }
+    }
+    // Only the nearest point lights reach the shader; far ones are mostly hidden by fog anyway.
+    std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) {
+        return (a->transform().position() - eye).sqrMagnitude() < (b->transform().position() - eye).sqrMagnitude();
+    });
+    const int pointCount = std::min<int>(static_cast<int>(points.size()), shaders::kMaxPointLights);
+    float positionRange[4 * shaders::kMaxPointLights] = {};
+    float colours[3 * shaders::kMaxPointLights] = {};
+    for (int i = 0; i < pointCount; ++i) {
+        const Vector3 pos = points[i]->transform().position();
+        const Color c = points[i]->color;
+        const float k = points[i]->intensity;
+        std::copy_n(std::data({pos.x, pos.y, pos.z, std::max(points[i]->range, 0.01f)}), 4, positionRange + 4 * i);
+        std::copy_n(std::data({c.r * k, c.g * k, c.b * k}), 3, colours + 3 * i);
+    }
+    glUniform3f(p.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+    glUniform1i(p.Uniform("uPointCount"), pointCount);
+    glUniform4fv(p.Uniform("uPointPositionRange"), shaders::kMaxPointLights, positionRange);
+    glUniform3fv(p.Uniform("uPointColor"), shaders::kMaxPointLights, colours);
+    if (spot) {
+        const Vector3 pos = spot->transform().position(), dir = spot->transform().forward();
+        const float cosHalf = std::cos(glm::radians(std::clamp(spot->spotAngle, 1.0f, 179.0f) * 0.5f));
+        glUniform4f(p.Uniform("uSpotPositionRange"), pos.x, pos.y, pos.z, std::max(spot->range, 0.01f));
+        glUniform4f(p.Uniform("uSpotDirectionCos"), dir.x, dir.y, dir.z, cosHalf);
+        glUniform3f(p.Uniform("uSpotColor"), spot->color.r * spot->intensity, spot->color.g * spot->intensity,
+                    spot->color.b * spot->intensity);
+    } else {
+        glUniform4f(p.Uniform("uSpotPositionRange"), 0, 0, 0, 0);
+    }
+    const Color fog = RenderSettings::fogColor;
+    glUniform3f(p.Uniform("uFogColor"), fog.r, fog.g, fog.b);
+    if (RenderSettings::fog)
+        glUniform2f(p.Uniform("uFogRange"), RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
+    else
+        glUniform2f(p.Uniform("uFogRange"), 1, 0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+
+    std::size_t base = 0;
+    auto drawGroups = [&](const std::vector<DrawItem>& list, bool flat) {
+        glUniform1i(p.Uniform("uFlat"), flat ? 1 : 0);
+        glCullFace(flat ? GL_FRONT : GL_BACK);
+        for (std::size_t i = 0; i < list.size();) {
+            std::size_t j = i;
+            while (j < list.size() && list[j].mesh == list[i].mesh && (flat || list[j].texture == list[i].texture)) ++j;
+            GpuMesh* g = Upload(list[i].renderer->mesh);
+            glBindVertexArray(g->vao);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+            const GLsizei stride = kInstanceFloats * sizeof(float);
+            const std::size_t offset = (base + i) * stride;
+            auto at = [&](int floats) { return reinterpret_cast<void*>(offset + floats * sizeof(float)); };
+            for (int c = 0; c < 4; ++c) glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, at(4 * c));
+            for (int c = 0; c < 3; ++c) glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride, at(16 + 3 * c));
+            glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, at(25));
+            glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, at(29));
+            glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride, at(33));
+            const unsigned texture = list[i].texture ? TextureRegistry::Instance().Bind(list[i].texture) : 0;
+            glBindTexture(GL_TEXTURE_2D, texture ? texture : white_);
+            glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(j - i));
+            ++drawCalls_;
+            i = j;
+        }
+        base += list.size();
+    };
+    drawGroups(items, false);
+    drawGroups(hulls, true);
+    glCullFace(GL_BACK);
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::PostProcess(RenderSystem& system) {
+    float vignette = 0, chromatic = 0;
+    if (const PostProcessVolume* v = system.volume()) {
+        if (v->vignette.active) vignette = std::clamp(v->vignette.intensity, 0.0f, 1.0f);
+        if (v->chromaticAberration.active) chromatic = std::clamp(v->chromaticAberration.intensity, 0.0f, 1.0f);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, final_.framebuffer);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(post_->id());
+    glUniform1i(post_->Uniform("uScene"), 0);
+    glUniform1f(post_->Uniform("uVignette"), vignette);
+    glUniform1f(post_->Uniform("uChromatic"), chromatic);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene_.colour);
+    glBindVertexArray(screenVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+}
+
+void GlRenderer::DrawQuads() {
+    const auto& quads = Draw2D::frameQuads();
+    if (quads.empty()) return;
+    quadData_.clear();
+    quadData_.reserve(quads.size() * 6 * kQuadVertexFloats);
+    for (const auto& q : quads) {
+        const Color c = q.color;
+        auto vertex = [&](float x, float y, float u, float v) {
+            quadData_.insert(quadData_.end(), {x, y, u, v, c.r, c.g, c.b, c.a});
+        };
+        vertex(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y);
+        vertex(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y);
+        vertex(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y);
+        vertex(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y);
+        vertex(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y);
+        vertex(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, final_.framebuffer);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(quad_->id());
+    glUniform2f(quad_->Uniform("uScreen"), static_cast<float>(width_), static_cast<float>(height_));
+    glUniform1i(quad_->Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadData_.size() * sizeof(float)), quadData_.data(),
+                 GL_STREAM_DRAW);
+    // Consecutive quads with the same texture go out in one call; submission order is kept.
+    for (std::size_t i = 0; i < quads.size();) {
+        std::size_t j = i;
+        while (j < quads.size() && quads[j].texture == quads[i].texture) ++j;
+        const unsigned texture = quads[i].texture ? TextureRegistry::Instance().Bind(quads[i].texture) : 0;
+        glBindTexture(GL_TEXTURE_2D, texture ? texture : white_);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i * 6), static_cast<GLsizei>((j - i) * 6));
+        ++drawCalls_;
+        i = j;
+    }
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawFrame(RenderSystem& system) {
+    drawCalls_ = 0;
+    if (!ready() || !final_.framebuffer) return;
+    if (++framesSinceSweep_ >= 120) {
+        framesSinceSweep_ = 0;
+        DropExpiredMeshes();
+    }
+    const auto& cameras = system.cameras();
+    for (Camera* c : cameras) {
+        if (!c->targetTexture) continue;
+        Prepare(*c->targetTexture);
+        glBindFramebuffer(GL_FRAMEBUFFER, c->targetTexture->framebuffer());
+        DrawCamera(system, *c);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* c : cameras)
+        if (!c->targetTexture) DrawCamera(system, *c);
+    PostProcess(system);
+    DrawQuads();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::BlitToScreen() {
+    if (!final_.framebuffer) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::vector<std::uint8_t> GlRenderer::ReadFrame(int& width, int& height) const {
+    width = width_;
+    height = height_;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * height_ * 4);
+    if (!final_.framebuffer) return pixels;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL rows start at the bottom; images start at the top.
+    const std::size_t row = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_ / 2; ++y)
+        std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
+                         pixels.begin() + (height_ - 1 - y) * row);
+    return pixels;
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Draw2D.h"
+
+namespace platform {
+
+class Camera;
+class GlProgram;
+class Mesh;
+class RenderSystem;
+class RenderTexture;
+
+// Draws a frame with OpenGL ES 3.0 into its own colour buffer, which the window then shows and screenshots read
+// back: cameras into their targets, the screen cameras into the scene buffer, the post-processing pass, then the
+// frame's 2D quads. Renderers sharing a mesh and a texture are drawn as one instanced call. Exists only while a
+// GL context is current.
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    static GlRenderer* active() { return active_; }
+    bool ready() const;
+
+    // Size of the drawable in pixels (high-DPI aware); set by the window.
+    void Resize(int width, int height);
+    void DrawFrame(RenderSystem& system);
+    // Shows the last frame on the default framebuffer.
+    void BlitToScreen();
+    // RGBA8 rows from the top of the last frame.
+    std::vector<std::uint8_t> ReadFrame(int& width, int& height) const;
+    int lastDrawCalls() const { return drawCalls_; }
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<const Mesh> mesh;
+        unsigned vao = 0, vertices = 0, indices = 0;
+        int indexCount = 0;
+    };
+    struct Target {
+        unsigned framebuffer = 0, colour = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+
+    GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
+    void DropExpiredMeshes();
+    void Prepare(RenderTexture& target);
+    void MakeTarget(Target& t, int width, int height, bool withDepth);
+    void FreeTarget(Target& t);
+    void DrawCamera(RenderSystem& system, Camera& camera);
+    void DrawQuads();
+    void PostProcess(RenderSystem& system);
+
+    static inline GlRenderer* active_ = nullptr;
+    std::unique_ptr<GlProgram> lit_, post_, quad_;
+    std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+    unsigned instanceBuffer_ = 0;
+    unsigned quadVao_ = 0, quadBuffer_ = 0, screenVao_ = 0, white_ = 0;
+    Target scene_, final_;
+    int width_ = 0, height_ = 0;
+    int drawCalls_ = 0;
+    int framesSinceSweep_ = 0;
+    std::vector<float> instanceData_;
+    std::vector<float> quadData_;
+};
+
+}  // namespace platform

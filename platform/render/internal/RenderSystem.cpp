@@ -1,0 +1,52 @@
+#include "platform/render/internal/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Draw2D.h"
+#include "platform/render/internal/Frustum.h"
+#include "platform/render/internal/GlmMatrix.h"
+#include "platform/render/internal/GlRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+const std::vector<Camera*>& RenderSystem::cameras() {
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cameras_;
+}
+
+void RenderSystem::UpdateVisibility() {
+    struct View {
+        Frustum frustum;
+        int mask;
+    };
+    std::vector<View> views;
+    views.reserve(cameras_.size());
+    for (const Camera* c : cameras_) views.push_back({Frustum(ToGlm(c->viewProjection())), c->cullingMask});
+    for (Renderer* r : renderers_) {
+        const Bounds box = r->worldBounds();
+        const int bit = 1 << r->gameObject().layer();
+        r->SetVisible(std::any_of(views.begin(), views.end(),
+                                  [&](const View& v) { return (v.mask & bit) && v.frustum.Intersects(box); }));
+    }
+}
+
+void RenderSystem::Render() {
+    UpdateVisibility();
+    if (GlRenderer* gl = GlRenderer::active()) gl->DrawFrame(*this);
+    Draw2D::ClearFrame();
+}
+
+void RenderSystem::SceneUnloading() {
+    cameras_.clear();
+    renderers_.clear();
+    lights_.clear();
+    outlines_.clear();
+    volumes_.clear();
+    RenderSettings::Reset();
+}
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/render/internal/TextureRegistry.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+TextureRegistry& TextureRegistry::Instance() {
+    static TextureRegistry registry;
+    return registry;
+}
+
+TextureId TextureRegistry::Create(int width, int height, const std::uint8_t* rgba) {
+    if (width <= 0 || height <= 0) {
+        Log::Warning("texture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels refused");
+        return 0;
+    }
+    Entry entry;
+    entry.width = width;
+    entry.height = height;
+    const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (rgba)
+        entry.pixels.assign(rgba, rgba + bytes);
+    else
+        entry.pixels.assign(bytes, 0);
+    const TextureId id = next_++;
+    entries_.emplace(id, std::move(entry));
+    return id;
+}
+
+TextureId TextureRegistry::AddExternal(int width, int height, unsigned glTexture) {
+    Entry entry;
+    entry.width = width;
+    entry.height = height;
+    entry.glTexture = glTexture;
+    entry.dirty = false;
+    entry.external = true;
+    const TextureId id = next_++;
+    entries_.emplace(id, std::move(entry));
+    return id;
+}
+
+void TextureRegistry::SetExternal(TextureId id, unsigned glTexture) {
+    if (auto* entry = Find(id); entry && entry->external) entry->glTexture = glTexture;
+}
+
+void TextureRegistry::Update(TextureId id, int x, int y, int width, int height, const std::uint8_t* rgba) {
+    Entry* entry = Find(id);
+    if (!entry || entry->external || !rgba) return;
+    // Clip the patch to the texture instead of writing past the CPU copy.
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + width, entry->width), y1 = std::min(y + height, entry->height);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int row = y0; row < y1; ++row) {
+        const std::uint8_t* src = rgba + (static_cast<std::size_t>(row - y) * width + (x0 - x)) * 4;
+        std::uint8_t* dst = entry->pixels.data() + (static_cast<std::size_t>(row) * entry->width + x0) * 4;
+        std::copy(src, src + static_cast<std::size_t>(x1 - x0) * 4, dst);
+    }
+    entry->dirty = true;
+}
+
+void TextureRegistry::Destroy(TextureId id) {
+    auto it = entries_.find(id);
+    if (it == entries_.end()) return;
+    if (it->second.glTexture && !it->second.external) glDeleteTextures(1, &it->second.glTexture);
+    entries_.erase(it);
+}
+
+TextureRegistry::Entry* TextureRegistry::Find(TextureId id) {
+    auto it = entries_.find(id);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+unsigned TextureRegistry::Bind(TextureId id) {
+    Entry* entry = Find(id);
+    if (!entry) return 0;
+    if (entry->external) return entry->glTexture;
+    if (!entry->glTexture) {
+        glGenTextures(1, &entry->glTexture);
+        glBindTexture(GL_TEXTURE_2D, entry->glTexture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        entry->dirty = true;
+    }
+    if (entry->dirty) {
+        glBindTexture(GL_TEXTURE_2D, entry->glTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        // The CPU copy starts at the top row, GL textures at the bottom one.
+        const std::size_t row = static_cast<std::size_t>(entry->width) * 4;
+        std::vector<std::uint8_t> flipped(entry->pixels.size());
+        for (int y = 0; y < entry->height; ++y)
+            std::copy_n(entry->pixels.data() + y * row, row, flipped.data() + (entry->height - 1 - y) * row);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry->width, entry->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     flipped.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        entry->dirty = false;
+    }
+    return entry->glTexture;
+}
+
+void TextureRegistry::ForgetGl() {
+    for (auto& [id, entry] : entries_) {
+        if (!entry.external) entry.glTexture = 0;
+        entry.dirty = true;
+    }
+}
+
+}  // namespace platform
