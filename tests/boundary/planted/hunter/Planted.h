@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/core/Vector3.h"
+#include "platform/physics/internal/PhysicsWorld.h"

@@ -1,0 +1,5 @@
+#include "player/Planted.h"
+
+#include <string>
+
+#include <glm/glm.hpp>
