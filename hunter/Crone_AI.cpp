@@ -5,8 +5,13 @@
 #include <exception>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "days/DayManager.h"
+#include "hunter/AttackReach.h"
+#include "hunter/DoorWait.h"
+#include "hunter/SightCheck.h"
+#include "hunter/TrapPlacement.h"
 #include "items/DoorController.h"
 #include "noise/ObjectSoundController.h"
 #include "noise/SoundBell.h"
@@ -41,10 +46,6 @@ using platform::Vector3;
 
 namespace {
 
-// Positions are floats: a player placed exactly on the edge of the range or
-// of the cone must still read as inside it.
-constexpr float kRangeSlack = 1e-4f;
-constexpr float kAngleSlack = 1e-3f;
 constexpr float kHeadTurnDuration = 0.3f;
 
 platform::AudioSource& AddSilentSource(platform::GameObject& owner) {
@@ -85,29 +86,23 @@ void Crone_AI::Awake() {
         Log::Warning("Crone_AI: No LookAtConstraint found on the enemy model, head look feature disabled.");
     else if (headLookAtConstraint->sources.empty())
         Log::Warning("Crone_AI: LookAtConstraint has no source set, its target must be set in the scene.");
-    SwitchLookAtOff();
 
     if (!doorRayOrigin) Log::Warning("Crone_AI: doorRayOrigin not assigned! Door detection will be disabled.");
 
-    currentState = AIState::Patrolling;
+    EnterPatrolling(PatrolEntry::Restarted);
     currentMoveAnimSpeed = defaultMoveAnimSpeed;
     currentAttackRange = attackRange;
 
     if (!attackAudioSource) attackAudioSource = &AddSilentSource(gameObject());
     if (!detectSoundSource) detectSoundSource = &AddSilentSource(gameObject());
     if (!crouchAttackAudioSource) crouchAttackAudioSource = &AddSilentSource(gameObject());
-    HideAttackScreenEffect();
 }
 
 void Crone_AI::OnEnable() {
     noise::ObjectSoundController::OnObjectFallenSound.Subscribe(this, [this](Vector3 p) { OnHeardSound(p); });
     noise::SoundFloor::OnSoundPlayed.Subscribe(this, [this](Vector3 p) { OnSoundFloorHeard(p); });
     noise::SoundBell::OnBellSound.Subscribe(this, [this](Vector3 p) { OnHeardBellSound(p); });
-    isPatrolInitialized = false;
-    canHearSound = true;
-    currentState = AIState::Patrolling;
-    SwitchLookAtOff();
-    HideAttackScreenEffect();
+    EnterPatrolling(PatrolEntry::Restarted);
     if (Present(playerTransform))
         playerMovement = playerTransform->gameObject().GetComponent<player::PlayerMovement>();
 }
@@ -155,7 +150,7 @@ platform::Routine Crone_AI::DelayedPatrolStart() {
     if (!gameObject().activeInHierarchy()) co_return;
     if (patrolPoints.empty()) {
         Log::Warning("Crone_AI: No patrol points assigned, patrol function disabled!");
-        EnterAlertIdle();
+        EnterAlertIdle(AlertEntry::Stopped);
     } else if (!isPatrolInitialized) {
         InitializePatrol();
     }
@@ -169,9 +164,76 @@ void Crone_AI::InitializePatrol() {
     }
     SetRandomPatrolDestination();
     isPatrolInitialized = true;
+    EnterPatrolling(PatrolEntry::WalkStarted);
+}
+
+// ---------------------------------------------------------------- state entries
+
+void Crone_AI::EnterPatrolling(PatrolEntry entry) {
     currentState = AIState::Patrolling;
+    if (entry != PatrolEntry::WalkStarted) {
+        // The next frame starts the walk, which first puts her back onto the mesh if she is off it.
+        isPatrolInitialized = false;
+        canHearSound = true;
+        SwitchLookAtOff();
+    }
+    if (entry == PatrolEntry::Restarted) {
+        HideAttackScreenEffect();
+        return;
+    }
+    agent->speed = moveSpeed;
+    if (entry == PatrolEntry::Resumed) SetRandomPatrolDestination();
+    SetMoveAnimationSpeed(defaultMoveAnimSpeed);
+}
+
+void Crone_AI::EnterChasingSound(Vector3 noise) {
+    soundSourcePosition = noise;
+    currentState = AIState::ChasingSound;
+    agent->speed = chaseSpeed;
+    HeadForNoise();
+    currentMoveAnimSpeed = chaseMoveAnimSpeed;
+}
+
+// Right after a noise destination is set the agent can report no remaining
+// distance; the lock keeps that from reading as arrival.
+void Crone_AI::HeadForNoise() {
+    agent->SetDestination(soundSourcePosition);
+    soundPathAskedAgain = false;
+    isChaseLocked = true;
+    chaseLockTimer = CHASE_LOCK_DURATION;
+}
+
+void Crone_AI::EnterAlertIdle(AlertEntry entry) {
+    currentState = AIState::AlertIdle;
+    stateTimer = alertIdleDuration;
+    agent->ResetPath();
+    PlayAlertIdleAnimation();
+    if (entry != AlertEntry::PlayerLost) return;
+    canHearSound = true;
     agent->speed = moveSpeed;
     SetMoveAnimationSpeed(defaultMoveAnimSpeed);
+    SwitchLookAtOff();
+}
+
+void Crone_AI::EnterChasingPlayer() {
+    Log::Info("Crone_AI: 发现玩家！开始追逐！");
+    if (detectPlayerSound && Alive(detectSoundSource)) detectSoundSource->PlayOneShot(detectPlayerSound);
+    currentState = AIState::ChasingPlayer;
+    agent->speed = chaseSpeed;
+    canHearSound = false;
+    losePlayerTimer = loseTargetTime;
+    agent->SetDestination(playerTransform->position());
+    currentMoveAnimSpeed = chaseMoveAnimSpeed;
+}
+
+void Crone_AI::EnterAttacking(AIState attack, platform::Routine sequence) {
+    currentState = attack;
+    isPerformingAction = true;
+    agent->SetIsStopped(true);
+    SwitchLookAtOff();
+    HideAllUIObjects();
+    if (Alive(attackScreenEffect)) attackScreenEffect->SetActive(true);
+    attackSequence = StartCoroutine(std::move(sequence));
 }
 
 // ---------------------------------------------------------------- each frame
@@ -232,58 +294,49 @@ void Crone_AI::UpdateHeadBlockedCache() {
 void Crone_AI::CheckPlayerDetection() {
     if (!Present(playerTransform) || !Present(enemyEyeTransform)) return;
 
-    if (currentState == AIState::ChasingPlayer && cachedPlayerHeadBlocked) {
-        const float distance = GetCrouchDistanceToPlayer();
-        if (distance <= crouchAttackRange) {
+    const SightLook look{.chasingPlayer = currentState == AIState::ChasingPlayer,
+                         .playerHeadBlocked = cachedPlayerHeadBlocked,
+                         .distanceToPlayerHead = GetCrouchDistanceToPlayer(),
+                         .crouchAttackRange = crouchAttackRange,
+                         .eye = enemyEyeTransform->position(),
+                         .forward = transform().forward(),
+                         .player = playerTransform->position(),
+                         .detectionRange = detectionRange,
+                         .detectionAngle = detectionAngle};
+    const SightDecision decision = DecideSight(look, [&](Vector3 direction) {
+        RaycastHit hit;
+        return !Physics::Raycast(look.eye, direction, hit, detectionRange) || IsPlayerCollider(*hit.gameObject());
+    });
+
+    switch (decision) {
+        case SightDecision::CrouchAttack: {
             char line[256];
             std::snprintf(line, sizeof line,
                           "Crone_AI: 趴下攻击！追逐中检测到玩家头顶有障碍物，距离(头部): %.2f <= %.2f (无视朝向和墙壁)",
-                          distance, crouchAttackRange);
+                          look.distanceToPlayerHead, crouchAttackRange);
             Log::Info(line);
             StartCrouchAttack();
-            return;
+            break;
         }
-    }
-
-    const Vector3 eye = enemyEyeTransform->position();
-    const Vector3 toPlayer = playerTransform->position() - eye;
-    bool seen = false;
-    if (toPlayer.magnitude() <= detectionRange + kRangeSlack) {
-        const Vector3 direction = toPlayer.normalized();
-        if (Vector3::Angle(direction, transform().forward()) <= detectionAngle * 0.5f + kAngleSlack) {
-            RaycastHit hit;
-            seen = !Physics::Raycast(eye, direction, hit, detectionRange) || IsPlayerCollider(*hit.gameObject());
-        }
-    }
-
-    if (seen) {
-        if (currentState == AIState::ChasingPlayer) {
-            losePlayerTimer = loseTargetTime;
-            if (CanNormalAttack() && AttackDistanceToPlayer() <= currentAttackRange) StartAttack();
-        } else {
-            StartChasingPlayer();
-        }
-        return;
-    }
-    if (currentState == AIState::ChasingPlayer) {
-        losePlayerTimer -= Time::deltaTime();
-        if (losePlayerTimer <= 0) LosePlayerTarget();
+        case SightDecision::Seen:
+            if (currentState == AIState::ChasingPlayer) {
+                losePlayerTimer = loseTargetTime;
+                if (CanNormalAttack() && AttackDistanceToPlayer() <= currentAttackRange) StartAttack();
+            } else {
+                EnterChasingPlayer();
+            }
+            break;
+        case SightDecision::NotSeen:
+            if (currentState == AIState::ChasingPlayer) {
+                losePlayerTimer -= Time::deltaTime();
+                if (losePlayerTimer <= 0) LosePlayerTarget();
+            }
+            break;
     }
 }
 
 bool Crone_AI::IsPlayerCollider(const platform::GameObject& hit) const {
     return Present(playerTransform) && hit.transform().IsChildOf(*playerTransform);
-}
-
-void Crone_AI::StartChasingPlayer() {
-    Log::Info("Crone_AI: 发现玩家！开始追逐！");
-    if (detectPlayerSound && Alive(detectSoundSource)) detectSoundSource->PlayOneShot(detectPlayerSound);
-    currentState = AIState::ChasingPlayer;
-    agent->speed = chaseSpeed;
-    canHearSound = false;
-    losePlayerTimer = loseTargetTime;
-    agent->SetDestination(playerTransform->position());
-    currentMoveAnimSpeed = chaseMoveAnimSpeed;
 }
 
 void Crone_AI::HandleChasingPlayer() {
@@ -300,14 +353,7 @@ void Crone_AI::HandleChasingPlayer() {
 
 void Crone_AI::LosePlayerTarget() {
     Log::Info("Crone_AI: 失去玩家目标，切换到警惕待机状态");
-    currentState = AIState::AlertIdle;
-    stateTimer = alertIdleDuration;
-    canHearSound = true;
-    agent->speed = moveSpeed;
-    agent->ResetPath();
-    PlayAlertIdleAnimation();
-    SetMoveAnimationSpeed(defaultMoveAnimSpeed);
-    SwitchLookAtOff();
+    EnterAlertIdle(AlertEntry::PlayerLost);
 }
 
 // ---------------------------------------------------------------- hearing
@@ -327,18 +373,7 @@ void Crone_AI::OnHeardSound(Vector3 position) {
         case AIState::CrouchAttacking: return;
         default: break;
     }
-    soundSourcePosition = position;
-    SwitchToChaseState();
-}
-
-void Crone_AI::SwitchToChaseState() {
-    currentState = AIState::ChasingSound;
-    agent->speed = chaseSpeed;
-    agent->SetDestination(soundSourcePosition);
-    soundPathAskedAgain = false;
-    isChaseLocked = true;
-    chaseLockTimer = CHASE_LOCK_DURATION;
-    currentMoveAnimSpeed = chaseMoveAnimSpeed;
+    EnterChasingSound(position);
 }
 
 void Crone_AI::HandleChasingSound() {
@@ -353,30 +388,18 @@ void Crone_AI::HandleChasingSound() {
     }
     if (agent->pathStatus() != platform::NavMeshPathStatus::PathComplete) {
         Log::Warning("Crone_AI: Cannot reach sound source, enter alert.");
-        EnterAlertIdle();
+        EnterAlertIdle(AlertEntry::Stopped);
         return;
     }
     if (isChaseLocked) return;
-    if (agent->remainingDistance() <= agent->stoppingDistance) EnterAlertIdle();
-}
-
-void Crone_AI::EnterAlertIdle() {
-    currentState = AIState::AlertIdle;
-    stateTimer = alertIdleDuration;
-    PlayAlertIdleAnimation();
-    agent->ResetPath();
+    if (agent->remainingDistance() <= agent->stoppingDistance) EnterAlertIdle(AlertEntry::Stopped);
 }
 
 void Crone_AI::HandleAlertIdle() {
     stateTimer -= Time::deltaTime();
     if (stateTimer > 0) return;
     PlayRandomVoiceLine();
-    currentState = AIState::Patrolling;
-    agent->speed = moveSpeed;
-    isPatrolInitialized = false;
-    SetRandomPatrolDestination();
-    SetMoveAnimationSpeed(defaultMoveAnimSpeed);
-    canHearSound = true;
+    EnterPatrolling(PatrolEntry::Resumed);
     RestartTrapPlacement();
 }
 
@@ -470,7 +493,7 @@ void Crone_AI::CheckIfOnStairOrSlope() {
     const float speed = velocity.magnitude();
     const bool climbing = std::fabs(velocity.y) / (speed + 0.01f) > verticalVelocityThreshold && speed > 0.5f;
     isOnStairOrSlope = largestAngle > slopeAngleThreshold || climbing;
-    currentAttackRange = isOnStairOrSlope && stairSlopeAttackRange > 0 ? stairSlopeAttackRange : attackRange;
+    currentAttackRange = AttackRangeInForce(isOnStairOrSlope, attackRange, stairSlopeAttackRange);
 }
 
 bool Crone_AI::CheckForDoor() {
@@ -479,7 +502,7 @@ bool Crone_AI::CheckForDoor() {
     RaycastHit hit;
     if (!Physics::Raycast(origin.position(), origin.forward(), hit, doorDetectionDistance, doorLayer)) return false;
     auto* door = hit.gameObject() ? hit.gameObject()->GetComponent<items::DoorController>() : nullptr;
-    if (!door || door->IsOpen() || !door->CanEnemyInteract) return false;
+    if (!door || !DoorHoldsHer(door->IsOpen(), door->CanEnemyInteract)) return false;
     StartOpeningDoor(*door);
     return true;
 }
@@ -493,28 +516,25 @@ void Crone_AI::StartOpeningDoor(items::DoorController& door) {
 }
 
 void Crone_AI::HandleDoorOpening() {
-    doorOpenTimer -= Time::deltaTime();
-    if (doorOpenTimer > 0) return;
+    if (!DoorWaitEnds(doorOpenTimer, Time::deltaTime())) return;
     if (Alive(targetDoor) && !targetDoor->IsOpen()) targetDoor->OpenDoor();
     isOpeningDoor = false;
     agent->SetIsStopped(false);
     targetDoor = nullptr;
-    switch (currentState) {
-        case AIState::Patrolling: SetRandomPatrolDestination(); break;
-        case AIState::ChasingPlayer:
+    switch (AfterDoorWaitIn(currentState)) {
+        case AfterDoorWait::NewPatrolPoint: SetRandomPatrolDestination(); break;
+        case AfterDoorWait::HeadForPlayer:
             if (Present(playerTransform)) agent->SetDestination(playerTransform->position());
             break;
-        case AIState::ChasingSound: Invoke("ResumeChaseAfterDoor", 0.1f, [this] { ResumeChaseAfterDoor(); }); break;
-        default: break;
+        case AfterDoorWait::ResumeNoiseChaseSoon:
+            Invoke("ResumeChaseAfterDoor", 0.1f, [this] { ResumeChaseAfterDoor(); });
+            break;
+        case AfterDoorWait::StandStill: break;
     }
 }
 
 void Crone_AI::ResumeChaseAfterDoor() {
-    if (currentState != AIState::ChasingSound) return;
-    agent->SetDestination(soundSourcePosition);
-    soundPathAskedAgain = false;
-    isChaseLocked = true;
-    chaseLockTimer = CHASE_LOCK_DURATION;
+    if (currentState == AIState::ChasingSound) HeadForNoise();
 }
 
 // ---------------------------------------------------------------- clips and sounds
@@ -611,12 +631,7 @@ float Crone_AI::GetCrouchDistanceToPlayer() const {
 
 bool Crone_AI::IsFacingPlayer(float allowedAngle) const {
     if (!Present(playerTransform)) return false;
-    Vector3 toPlayer = playerTransform->position() - transform().position();
-    Vector3 forward = transform().forward();
-    toPlayer.y = 0;
-    forward.y = 0;
-    if (toPlayer.magnitude() * forward.magnitude() < 1e-15f) return allowedAngle >= 0;
-    return Vector3::Angle(toPlayer, forward) <= allowedAngle + kAngleSlack;
+    return FacesInPlan(transform().position(), transform().forward(), playerTransform->position(), allowedAngle);
 }
 
 bool Crone_AI::HasLineOfSightToPlayer() const {
@@ -630,36 +645,22 @@ bool Crone_AI::HasLineOfSightToPlayer() const {
 
 bool Crone_AI::CanNormalAttack() const { return IsFacingPlayer(60) && HasLineOfSightToPlayer(); }
 
+// Asked only in a frame that saw the player, so the player is there.
 float Crone_AI::AttackDistanceToPlayer() const {
     if (!isOnStairOrSlope) return GetDistanceToPlayer();
-    const Vector3 delta = playerTransform->position() - transform().position();
-    const float horizontal = Vector3(delta.x, 0, delta.z).magnitude();
-    const float height = std::fabs(delta.y);
-    if (height <= 0.5f) return horizontal;
-    return std::sqrt(horizontal * horizontal + 0.5f * height * height);
+    return AttackDistance(transform().position(), playerTransform->position(), true);
 }
 
 void Crone_AI::StartAttack() {
     if (attackSequence) return;
     Log::Info("Crone_AI: 开始普通攻击玩家！");
-    BeginAttack(AIState::Attacking);
-    attackSequence = StartCoroutine(AttackSequence());
+    EnterAttacking(AIState::Attacking, AttackSequence());
 }
 
 void Crone_AI::StartCrouchAttack() {
     if (attackSequence) return;
     Log::Info("Crone_AI: 开始趴下攻击玩家！（无视朝向和墙壁）");
-    BeginAttack(AIState::CrouchAttacking);
-    attackSequence = StartCoroutine(CrouchAttackSequence());
-}
-
-void Crone_AI::BeginAttack(AIState state) {
-    currentState = state;
-    isPerformingAction = true;
-    agent->SetIsStopped(true);
-    SwitchLookAtOff();
-    HideAllUIObjects();
-    if (Alive(attackScreenEffect)) attackScreenEffect->SetActive(true);
+    EnterAttacking(AIState::CrouchAttacking, CrouchAttackSequence());
 }
 
 void Crone_AI::HideAllUIObjects() {
@@ -749,13 +750,7 @@ void Crone_AI::ReturnToPatrolAfterAttack(const char* logLine) {
     attackSequence = {};
     isPerformingAction = false;
     agent->SetIsStopped(false);
-    currentState = AIState::Patrolling;
-    agent->speed = moveSpeed;
-    isPatrolInitialized = false;
-    canHearSound = true;
-    SetRandomPatrolDestination();
-    SetMoveAnimationSpeed(defaultMoveAnimSpeed);
-    SwitchLookAtOff();
+    EnterPatrolling(PatrolEntry::Resumed);
     Log::Info(logLine);
 }
 
@@ -794,10 +789,12 @@ void Crone_AI::StopTrapPlacement() {
 
 platform::Routine Crone_AI::SpawnTrapAfterDelay() {
     co_await platform::WaitForSeconds(trapSpawnDelayAfterAlert);
-    if (!trapTemplate || trapSpawnPoints.empty()) co_return;
-    const platform::Transform* point =
-        trapSpawnPoints[platform::Random::Range(0, static_cast<int>(trapSpawnPoints.size()))];
-    if (!Present(point)) co_return;
+    const std::optional<int> index = ChooseTrapSpawnPoint(
+        trapTemplate != nullptr, static_cast<int>(trapSpawnPoints.size()),
+        [](int count) { return platform::Random::Range(0, count); },
+        [this](int i) { return Present(trapSpawnPoints[static_cast<std::size_t>(i)]); });
+    if (!index) co_return;
+    const platform::Transform* point = trapSpawnPoints[static_cast<std::size_t>(*index)];
     gameObject().scene().Instantiate(*trapTemplate, point->position(), point->rotation());
     trapSpawnSequence = {};
 }

@@ -177,6 +177,32 @@ protected:
     void OnDisable() override;
 
 private:
+    // The ways into Patrolling differ in what they leave as it was.
+    enum class PatrolEntry {
+        // Created or enabled: hearing on and her head free, the walk itself
+        // started on the next frame; speed and move clip stay as they were.
+        Restarted,
+        // The walk begins towards the point just chosen: walking speed and
+        // clip, hearing left as it was.
+        WalkStarted,
+        // After an alert or an attack: hearing on, walking speed and clip, a
+        // new patrol point, and the walk started again on the next frame.
+        Resumed,
+    };
+    // Giving up on the player also slows her to walking speed, resets the move
+    // clip, frees her head and lets her hear again; stopping for any other
+    // reason (a noise reached or out of reach, no patrol points at the start)
+    // leaves all that as it was, since she stands anyway.
+    enum class AlertEntry { Stopped, PlayerLost };
+
+    // The only writers of `currentState`: each owns what entering its state means.
+    void EnterPatrolling(PatrolEntry entry);
+    void EnterChasingSound(platform::Vector3 noise);
+    void EnterAlertIdle(AlertEntry entry);
+    void EnterChasingPlayer();
+    // `attack` is Attacking or CrouchAttacking; `sequence` is the attack's timed sequence.
+    void EnterAttacking(AIState attack, platform::Routine sequence);
+
     // Start-up and patrol.
     platform::Routine DelayedPatrolStart();
     void InitializePatrol();
@@ -187,12 +213,10 @@ private:
     // Senses.
     void UpdateHeadBlockedCache();
     void CheckPlayerDetection();
-    void StartChasingPlayer();
     void HandleChasingPlayer();
     void LosePlayerTarget();
-    void SwitchToChaseState();
+    void HeadForNoise();
     void HandleChasingSound();
-    void EnterAlertIdle();
     void HandleAlertIdle();
 
     // Ground and doors.
@@ -222,7 +246,6 @@ private:
     float AttackDistanceToPlayer() const;
     void StartAttack();
     void StartCrouchAttack();
-    void BeginAttack(AIState state);
     platform::Routine AttackSequence();
     platform::Routine CrouchAttackSequence();
     platform::Routine PlaySecondAttackSoundAfterDelay(float delay);
