@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "content/clips/CroneClips.h"
 #include "content/meshes/CroneModel.h"
 #include "content/sounds/Sounds.h"
-#include "hunter/CroneClips.h"
 #include "hunter/Crone_AI.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/LookAtConstraint.h"
@@ -52,11 +52,11 @@ GameObject& AddHouseCrone(platform::Scene& scene, const HouseCroneRefs& refs) {
 
     GameObject& model = content::CroneModel::Build(&crone.transform());
     auto& animation = model.AddComponent<platform::Animation>();
-    const platform::AnimationClip* walk = &animation.AddClip(hunter::CroneClips::Walk()).clip();
-    const platform::AnimationClip* idle = &animation.AddClip(hunter::CroneClips::Idle()).clip();
-    const platform::AnimationClip* alert = &animation.AddClip(hunter::CroneClips::AlertIdle()).clip();
-    const platform::AnimationClip* attack = &animation.AddClip(hunter::CroneClips::Attack()).clip();
-    const platform::AnimationClip* lunge = &animation.AddClip(hunter::CroneClips::CrouchAttack()).clip();
+    const platform::AnimationClip* walk = &animation.AddClip(content::CroneClips::Walk()).clip();
+    const platform::AnimationClip* idle = &animation.AddClip(content::CroneClips::Idle()).clip();
+    const platform::AnimationClip* alert = &animation.AddClip(content::CroneClips::AlertIdle()).clip();
+    const platform::AnimationClip* attack = &animation.AddClip(content::CroneClips::Attack()).clip();
+    const platform::AnimationClip* lunge = &animation.AddClip(content::CroneClips::CrouchAttack()).clip();
     animation.clip = idle;
 
     // The head aims at whatever its one source names; she points it at the player during a chase.

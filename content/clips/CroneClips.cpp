@@ -1,6 +1,6 @@
-#include "hunter/CroneClips.h"
+#include "content/clips/CroneClips.h"
 
-namespace hunter {
+namespace content {
 
 using platform::AnimationClip;
 using platform::Vector3;
@@ -79,4 +79,4 @@ AnimationClip CroneClips::CrouchAttack() {
     return clip;
 }
 
-}  // namespace hunter
+}  // namespace content

@@ -2,9 +2,9 @@
 
 #include "platform/animation/AnimationClip.h"
 
-namespace hunter {
+namespace content {
 
-// Crone's clips, keyed on the parts of her model (content::CroneModel): a slow
+// Crone's clips, keyed on the parts of her model (CroneModel): a slow
 // stooped walk, an idle sway, an alert look around, a two-handed grab and a
 // low lunge at someone hiding under furniture.
 class CroneClips {
@@ -16,4 +16,4 @@ public:
     static platform::AnimationClip CrouchAttack();  // "CroneCrouchAttack", once
 };
 
-}  // namespace hunter
+}  // namespace content
