@@ -27,7 +27,13 @@ bool Exists(const GameObject* object) { return platform::Alive(object); }
 
 }  // namespace
 
+const ItemPickupSystem::PromptScheme ItemPickupSystem::kTouchPrompts{
+    &ItemPickupSystem::pickupIcon, &ItemPickupSystem::pickupButton, &ItemPickupSystem::dropButton, false};
+const ItemPickupSystem::PromptScheme ItemPickupSystem::kPcPrompts{
+    nullptr, &ItemPickupSystem::pcPickupButton, &ItemPickupSystem::pcDropIcon, true};
+
 void ItemPickupSystem::Start() {
+    prompts = usePCControls ? &kPcPrompts : &kTouchPrompts;
     for (GameObject* widget : {pickupIcon, pickupButton, dropButton, pcPickupButton, pcDropIcon})
         SetShown(widget, false);
     if (!raycastOrigin) platform::Log::Error("【物品拾取系统】射线起点 (raycastOrigin) 未设置！");
@@ -47,7 +53,7 @@ void ItemPickupSystem::Start() {
 void ItemPickupSystem::Update() {
     if (!raycastOrigin) return;
     Scan(isHoldingItem);
-    if (!usePCControls) return;
+    if (!prompts->readsKeys) return;
     if (platform::Input::GetKeyDown(platform::Key::E) && Exists(currentTargetItem)) OnPickupButtonClick();
     if (platform::Input::GetKeyDown(platform::Key::Space) && isHoldingItem) OnDropButtonClick();
 }
@@ -57,15 +63,15 @@ void ItemPickupSystem::OnDestroy() { nonKinematicUnlockTimes.clear(); }
 void ItemPickupSystem::Scan(bool holding) {
     HideCurrentItemNameUI();
     // The prompts follow last frame's target; the icon below follows this frame's.
-    UpdatePCPickupButton(usePCControls);
-    UpdatePickupButton(!usePCControls);
+    UpdatePCPickupButton(true);
+    UpdatePickupButton(true);
     currentTargetItem = nullptr;
     currentTag.clear();
     ThickRay();
     UpdatePickupIcon();
     if (holding) {
-        SetShown(pcDropIcon, usePCControls);
-        SetShown(dropButton, !usePCControls);
+        UpdatePCDropIcon(true);
+        UpdateDropButton(true);
     }
 }
 
@@ -132,24 +138,22 @@ void ItemPickupSystem::HideCurrentItemNameUI() {
 
 void ItemPickupSystem::UpdatePickupIcon() { UpdatePickupIcon(true); }
 
+void ItemPickupSystem::ShowPrompt(Widget widget, bool shown) { SetShown(this->*widget, shown && prompts->Uses(widget)); }
+
 void ItemPickupSystem::UpdatePickupIcon(bool show) {
-    SetShown(pickupIcon, show && Exists(currentTargetItem) && !usePCControls);
+    ShowPrompt(&ItemPickupSystem::pickupIcon, show && Exists(currentTargetItem));
 }
 
-void ItemPickupSystem::UpdateDropButton(bool show) {
-    SetShown(dropButton, show && isHoldingItem && !usePCControls);
-}
+void ItemPickupSystem::UpdateDropButton(bool show) { ShowPrompt(&ItemPickupSystem::dropButton, show && isHoldingItem); }
 
-void ItemPickupSystem::UpdatePCDropIcon(bool show) {
-    SetShown(pcDropIcon, show && isHoldingItem && usePCControls);
-}
+void ItemPickupSystem::UpdatePCDropIcon(bool show) { ShowPrompt(&ItemPickupSystem::pcDropIcon, show && isHoldingItem); }
 
 void ItemPickupSystem::UpdatePickupButton(bool show) {
-    SetShown(pickupButton, show && Exists(currentTargetItem) && !usePCControls);
+    ShowPrompt(&ItemPickupSystem::pickupButton, show && Exists(currentTargetItem));
 }
 
 void ItemPickupSystem::UpdatePCPickupButton(bool show) {
-    SetShown(pcPickupButton, show && Exists(currentTargetItem) && usePCControls);
+    ShowPrompt(&ItemPickupSystem::pcPickupButton, show && Exists(currentTargetItem));
 }
 
 TagItemMapping* ItemPickupSystem::FindMappingByTag(std::string_view tag) {
@@ -176,13 +180,8 @@ void ItemPickupSystem::PickUpTarget() {
     currentTargetItem = nullptr;
     HideCurrentItemNameUI();
 
-    if (usePCControls) {
-        SetShown(pcPickupButton, false);
-        SetShown(pcDropIcon, true);
-    } else {
-        SetShown(pickupButton, false);
-        SetShown(dropButton, true);
-    }
+    SetShown(this->*prompts->pickupPrompt, false);
+    SetShown(this->*prompts->dropPrompt, true);
     UpdatePickupIcon();
     if (row->pickupSound && audioSource) audioSource->PlayOneShot(row->pickupSound);
 }
@@ -193,7 +192,7 @@ void ItemPickupSystem::OnDropButtonClick() {
     isHoldingItem = false;
     heldItemTag.clear();
     HideCurrentItemNameUI();
-    SetShown(usePCControls ? pcDropIcon : dropButton, false);
+    SetShown(this->*prompts->dropPrompt, false);
     UpdatePickupIcon();
 }
 

@@ -76,6 +76,25 @@ protected:
     void OnDestroy() override;
 
 private:
+    using Widget = platform::GameObject* ItemPickupSystem::*;
+    // The prompts of one control scheme, named by the widget fields they use;
+    // a widget of the other scheme is only ever hidden.
+    struct PromptScheme {
+        Widget targetIcon;    // this frame's target; the touch scheme only
+        Widget pickupPrompt;  // last frame's target
+        Widget dropPrompt;
+        bool readsKeys;       // E picks up, Space drops
+        bool Uses(Widget widget) const {
+            return widget == targetIcon || widget == pickupPrompt || widget == dropPrompt;
+        }
+    };
+    static const PromptScheme kTouchPrompts;
+    static const PromptScheme kPcPrompts;
+    // Chosen from `usePCControls` at start.
+    const PromptScheme* prompts = &kTouchPrompts;
+
+    // Shows `widget` when `shown` and the scheme in use has it; hides it otherwise.
+    void ShowPrompt(Widget widget, bool shown);
     void Scan(bool holding);
     void ThickRay();
     bool Accepts(const TagItemMapping& row, platform::GameObject& hit);
