@@ -7,6 +7,7 @@
 #include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -18,6 +19,7 @@ namespace {
 
 // How the log names the navigation agent component.
 constexpr const char* kAgentWord = "NavMeshAgent";
+constexpr float kBlackoutShowingAlpha = 0.01f;
 
 void Show(platform::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -46,6 +48,31 @@ void DayManager::TriggerNextDay() { StartCoroutine(StartDaySequence()); }
 
 void DayManager::SetPlayerUIActive(bool isActive) {
     for (platform::GameObject* ui : playerUIs) Show(ui, isActive);
+}
+
+bool DayManager::BlackoutShowing() const {
+    return platform::Alive(blackoutImage) && blackoutImage->color.a > kBlackoutShowingAlpha;
+}
+
+void DayManager::ShowClearBlackout() {
+    if (!platform::Alive(blackoutImage)) return;
+    blackoutImage->gameObject().SetActive(true);
+    blackoutImage->SetAlpha(0);
+}
+
+platform::Routine DayManager::FadeInBlackout(float duration) {
+    float elapsed = 0;
+    while (elapsed < duration) {
+        elapsed += platform::Time::deltaTime();
+        if (platform::Alive(blackoutImage)) blackoutImage->SetAlpha(platform::Mathf::Clamp01(elapsed / duration));
+        co_await platform::NextFrame();
+    }
+    if (platform::Alive(blackoutImage)) blackoutImage->SetAlpha(1);
+}
+
+void DayManager::EndDayByDeath() {
+    currentDay += 1;
+    TriggerNextDay();
 }
 
 platform::Routine DayManager::StartDaySequence() {

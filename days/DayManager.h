@@ -47,6 +47,17 @@ public:
     void TriggerNextDay();
     void SetPlayerUIActive(bool isActive);
 
+    // A death shows the capture behind a clear blackout, fades it to black,
+    // then ends the day.
+    // True while a wake-up, a death or the game over covers the screen.
+    bool BlackoutShowing() const;
+    void ShowClearBlackout();
+    // A timed sequence for the dying player to run and wait on; the blackout
+    // may be gone by any frame of it, so each frame looks again.
+    platform::Routine FadeInBlackout(float duration);
+    // Counts the day up and starts the next one, or the game over past the last day.
+    void EndDayByDeath();
+
     void ExposeFields(platform::FieldSink& sink) const override;
 
 protected:

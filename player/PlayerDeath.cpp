@@ -10,9 +10,7 @@
 #include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Image.h"
 
@@ -21,8 +19,6 @@ namespace player {
 using platform::Log;
 
 namespace {
-
-constexpr float kBlackoutShowingAlpha = 0.01f;
 
 void ShowImage(platform::Image* image, float alpha) {
     if (!platform::Alive(image)) return;
@@ -38,10 +34,7 @@ void PlayerDeath::Update() {
     if (debugKillPlayer && !BlackoutShowing()) Die();
 }
 
-bool PlayerDeath::BlackoutShowing() const {
-    const platform::Image* blackout = platform::Alive(dayManager) ? dayManager->blackoutImage : nullptr;
-    return platform::Alive(blackout) && blackout->color.a > kBlackoutShowingAlpha;
-}
+bool PlayerDeath::BlackoutShowing() const { return platform::Alive(dayManager) && dayManager->BlackoutShowing(); }
 
 void PlayerDeath::Die() {
     // A wake-up, another death or the game over is on screen.
@@ -51,7 +44,7 @@ void PlayerDeath::Die() {
         Log::Error("【玩家死亡】未赋值 DayManager，无法进入下一天！");
         return;
     }
-    ShowImage(dayManager->blackoutImage, 0);
+    dayManager->ShowClearBlackout();
     if (!useSecondDeathMode) ShowImage(bloodScreenImage, 1);
     DropHeldItem();
     dayManager->SetPlayerUIActive(false);
@@ -80,24 +73,12 @@ platform::Routine PlayerDeath::DeathTransition() {
     co_await platform::WaitForSeconds(deathShowSeconds);
     if (!platform::Alive(dayManager)) co_return;
     if (platform::Alive(dayManager->blackoutImage))
-        co_await platform::WaitForRoutine(StartCoroutine(FadeBlackout(0, 1, fadeToBlackSeconds)));
+        co_await platform::WaitForRoutine(StartCoroutine(dayManager->FadeInBlackout(fadeToBlackSeconds)));
     if (platform::Alive(bloodScreenImage)) bloodScreenImage->gameObject().SetActive(false);
     CloseOpenDoors();
     ResetEnemies();
     ResetPlayer();
-    dayManager->currentDay += 1;
-    dayManager->TriggerNextDay();
-}
-
-platform::Routine PlayerDeath::FadeBlackout(float from, float to, float duration) {
-    float elapsed = 0;
-    while (elapsed < duration) {
-        elapsed += platform::Time::deltaTime();
-        if (platform::Alive(dayManager->blackoutImage))
-            dayManager->blackoutImage->SetAlpha(from + (to - from) * platform::Mathf::Clamp01(elapsed / duration));
-        co_await platform::NextFrame();
-    }
-    if (platform::Alive(dayManager->blackoutImage)) dayManager->blackoutImage->SetAlpha(to);
+    dayManager->EndDayByDeath();
 }
 
 void PlayerDeath::CloseOpenDoors() {

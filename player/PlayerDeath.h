@@ -59,7 +59,6 @@ private:
     bool BlackoutShowing() const;
     void DropHeldItem();
     platform::Routine DeathTransition();
-    platform::Routine FadeBlackout(float from, float to, float duration);
     void CloseOpenDoors();
     void ResetEnemies();
     void ResetPlayer();
