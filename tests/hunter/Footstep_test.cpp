@@ -5,7 +5,7 @@
 #include "HunterWorld.h"
 #include "noise/SoundFloor.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/internal/AudioSystem.h"
 
 using platform::Vector3;
 
