@@ -2,14 +2,13 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/LookAtConstraint.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -19,17 +18,9 @@ using platform::WrapMode;
 
 constexpr float kDt = 1.0f / 60;
 
-// A headless engine with one scene built by `build`.
-struct Fixture {
-    platform::Engine engine{{.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = true}};
-    explicit Fixture(std::function<void(platform::Scene&)> build) {
-        engine.scenes().Register(0, "Fixture", std::move(build));
-        engine.LoadSceneNow(0);
-    }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) engine.RunFrame(kDt);
-    }
-    platform::GameObject& Object(const char* name) { return *engine.scene().Find(name); }
+struct Fixture : test_support::SceneFixture {
+    explicit Fixture(std::function<void(platform::Scene&)> build) { Load(std::move(build)); }
+    void Run(int frames) { Frames(frames, kDt); }
 };
 
 // Moves the object's "Arm" child along x from 0 to `to` over one second.
@@ -171,7 +162,7 @@ TEST(AnimationPlayer, DefaultClipPlaysAutomaticallyWhenEnabled) {
         // Added after the clips: the first clip is the default.
         EXPECT_EQ(a.clip->name, "swing");
     });
-    auto& door = f.Object("Door");
+    auto& door = f.Find("Door");
     EXPECT_TRUE(door.GetComponent<platform::Animation>()->IsPlaying("swing"));
     f.Run(40);
     EXPECT_NEAR(door.transform().eulerAngles().y, 90, 0.1f);
@@ -186,8 +177,8 @@ TEST(AnimationPlayer, ActiveTrackSwitchesAChildAndPausesWithGameTime) {
         a.playAutomatically = false;
         a.AddClip(AnimationClip("pop", 1).Active("Face", 0, false).Active("Face", 0.5f, true));
     });
-    auto& a = *f.Object("Scare").GetComponent<platform::Animation>();
-    platform::GameObject& face = f.Object("Scare").transform().Find("Face")->gameObject();
+    auto& a = *f.Find("Scare").GetComponent<platform::Animation>();
+    platform::GameObject& face = f.Find("Scare").transform().Find("Face")->gameObject();
     a.Play("pop");
     f.Run(10);
     EXPECT_FALSE(face.activeSelf());
@@ -205,7 +196,7 @@ TEST(StateAnimator, PlaysNamedStatesAndAnswersHasState) {
         auto& anim = bell.AddComponent<platform::Animator>();
         anim.AddState("Klocka", AnimationClip("swing", 0.4f).EulerRotation("", 0, {0, 0, 0}).EulerRotation("", 0.2f, {0, 0, 30}).EulerRotation("", 0.4f, {0, 0, 0}));
     });
-    auto& bell = f.Object("Bell");
+    auto& bell = f.Find("Bell");
     auto& anim = *bell.GetComponent<platform::Animator>();
     EXPECT_TRUE(anim.HasState("Klocka"));
     EXPECT_FALSE(anim.HasState("klocka"));

@@ -6,10 +6,8 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/internal/AudioSystem.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -23,12 +21,11 @@ constexpr float kDt = 1.0f / 60;
 const AudioClip kSecond("second", 100, std::vector<float>(100, 0.0f));
 const AudioClip kBlip("blip", 100, std::vector<float>(25, 0.0f));
 
-struct Fixture {
-    platform::Engine engine{{.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = true}};
+struct Fixture : test_support::SceneFixture {
     AudioSource* source = nullptr;
     platform::Transform* ears = nullptr;
     explicit Fixture(std::function<void(AudioSource&)> setup = {}) {
-        engine.scenes().Register(0, "Fixture", [this, setup](platform::Scene& s) {
+        Load([this, setup](platform::Scene& s) {
             auto& camera = s.CreateObject("Camera");
             camera.AddComponent<platform::AudioListener>();
             ears = &camera.transform();
@@ -38,7 +35,6 @@ struct Fixture {
             source->playOnAwake = false;
             if (setup) setup(*source);
         });
-        engine.LoadSceneNow(0);
     }
     platform::AudioSystem& audio() { return engine.System<platform::AudioSystem>(); }
     // Frames until the source stops playing, -1 within `limit`.

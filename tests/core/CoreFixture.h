@@ -1,24 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
+#include "platform/core/Behaviour.h"
+#include "support/SceneFixture.h"
 
-// A headless engine with one scene filled by the test.
-struct CoreFixture {
-    platform::Engine engine{{.headless = true, .seed = 7, .keepLogLines = true}};
-
-    void Load(std::function<void(platform::Scene&)> build) {
-        engine.scenes().Register(0, "Fixture", std::move(build));
-        engine.LoadSceneNow(0);
-    }
-    void Frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) engine.RunFrame(dt);
-    }
+struct CoreFixture : test_support::SceneFixture {
+    CoreFixture() : SceneFixture(7) {}
     platform::Scene& scene() { return engine.scene(); }
 };
 

@@ -3,10 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/InputScript.h"
-#include "platform/core/Scene.h"
+#include "support/SceneFixture.h"
 
 using platform::Input;
 using platform::InputScript;
@@ -28,12 +26,12 @@ InputScript ParseOk(const std::string& text) {
 }
 
 // A headless engine driven by a script: each frame applies what is due at its game time.
-struct ScriptRig {
-    platform::Engine engine{{.headless = true, .seed = 1, .settingsPath = "", .keepLogLines = true}};
+struct ScriptRig : test_support::SceneFixture {
     InputScript script;
 
     explicit ScriptRig(const std::string& text) : script(ParseOk(text)) {
-        engine.scenes().Register(0, "Fixture", [](Scene& s) {
+        engine.scenes().Register(1, "Other", [](Scene& s) { s.CreateObject("Elsewhere"); });
+        Load([](Scene& s) {
             s.CreateObject("Box");
             auto& parent = s.CreateObject("Shelf");
             parent.transform().SetPosition({10, 0, 0});
@@ -41,8 +39,6 @@ struct ScriptRig {
             s.CreateObject("Hidden").SetActive(false);
             s.CreateObject("Player").SetTag("Player");
         });
-        engine.scenes().Register(1, "Other", [](Scene& s) { s.CreateObject("Elsewhere"); });
-        engine.LoadSceneNow(0);
     }
     void Frame() {
         engine.RunFrame(kDt, [&](Input&) { script.Apply(engine.time().gameTime(), engine); });

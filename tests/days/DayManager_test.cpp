@@ -9,12 +9,10 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/internal/AudioSystem.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Image.h"
+#include "support/SceneFixture.h"
 
 using days::DayManager;
 
@@ -30,8 +28,7 @@ namespace {
 
 const platform::AudioClip kChime("chime", 100, std::vector<float>(50, 0.0f));
 
-struct DayWorld {
-    platform::Engine engine{{.headless = true, .seed = 1, .keepLogLines = true}};
+struct DayWorld : test_support::SceneFixture {
     DayManager* days = nullptr;
     fixture::Crone_AI* crone = nullptr;
     platform::NavMeshAgent* agent = nullptr;
@@ -39,7 +36,7 @@ struct DayWorld {
 
     // Wake-up clips of 5 s (day 1), 3 s (day 2) and 1.5 s (day 3 on).
     explicit DayWorld(std::function<void(DayManager&)> setUp = {}) {
-        engine.scenes().Register(0, "Days", [&, setUp](platform::Scene& s) {
+        Load([&, setUp](platform::Scene& s) {
             auto& body = s.CreateObject("PlayerBody");
             controller = &body.AddComponent<fixture::PlayerMovement>();
             controller->SetEnabled(false);
@@ -80,7 +77,6 @@ struct DayWorld {
             days = &d;
             if (setUp) setUp(d);
         });
-        engine.LoadSceneNow(0);
     }
     void RunUntil(float t) {
         while (platform::Time::time() < t - 1e-4f) engine.RunFrame(0.02f);

@@ -7,11 +7,10 @@
 #include "items/DoorController.h"
 #include "items/ItemPickupSystem.h"
 #include "platform/animation/Animation.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "player/PlayerDeath.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ struct EnemyBrain : platform::Behaviour {};
 
 // A day cycle without title cards or wake-up clip (a day starts 2.5 s after
 // its call), a player holding a key, two doors and three enemies.
-struct DeathWorld {
-    platform::Engine engine{{.headless = true, .seed = 1, .keepLogLines = true}};
+struct DeathWorld : test_support::SceneFixture {
     days::DayManager* days = nullptr;
     PlayerDeath* death = nullptr;
     items::ItemPickupSystem* pickup = nullptr;
@@ -41,7 +39,7 @@ struct DeathWorld {
     int aiCount = 3;
 
     void Load() {
-        engine.scenes().Register(0, "Fixture", [this](platform::Scene& s) {
+        SceneFixture::Load([this](platform::Scene& s) {
             GameObject& canvas = s.CreateObject("Canvas");
             canvas.AddComponent<platform::Canvas>();
             GameObject& blackout = s.CreateObject("Blackout", &canvas.transform());
@@ -99,18 +97,14 @@ struct DeathWorld {
                 doors.push_back(&door);
             }
         });
-        engine.LoadSceneNow(0);
     }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) engine.RunFrame(kDt);
-    }
+    void Run(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f), kDt); }
     float blackout() const { return days->blackoutImage->color.a; }
     void HoldKey() {
         pickup->FindMappingByTag("key")->mainItem->SetActive(true);
         pickup->isHoldingItem = true;
         pickup->heldItemTag = "key";
     }
-    bool Logged(const std::string& text) { return engine.log().Contains(text); }
 };
 
 TEST(PlayerDeath, ShowsTheCaptureThenResetsTheHouseBehindTheBlackScreenAndStartsTheNextDay) {

@@ -9,9 +9,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/internal/AudioSystem.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "support/SceneFixture.h"
 
 using items::DoorController;
 using items::UseDoor;
@@ -35,15 +33,14 @@ platform::AnimationClip Swing(const char* name, float from, float to) {
 }
 
 // A door leaf hinged at the origin, the player 2 units in front looking at it.
-struct DoorWorld {
-    platform::Engine engine{{.headless = true, .seed = 1, .keepLogLines = true}};
+struct DoorWorld : test_support::SceneFixture {
     DoorController* door = nullptr;
     UseDoor* use = nullptr;
     platform::GameObject* key = nullptr;
     platform::GameObject* keyParent = nullptr;
 
     explicit DoorWorld(std::function<void(DoorController&)> setUp = {}, bool withUse = false) {
-        engine.scenes().Register(0, "Doors", [&, setUp, withUse](platform::Scene& s) {
+        Load([&, setUp, withUse](platform::Scene& s) {
             auto& player = s.CreateObject("Player");
             player.SetTag("Player");
             player.transform().SetPosition({0.5f, 1, -2});
@@ -80,11 +77,8 @@ struct DoorWorld {
                 use = &u;
             }
         });
-        engine.LoadSceneNow(0);
     }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) engine.RunFrame(0.02f);
-    }
+    void Run(int frames) { Frames(frames, 0.02f); }
     void RunUntil(float t) {
         while (platform::Time::time() < t - 1e-4f) engine.RunFrame(0.02f);
     }
@@ -100,7 +94,7 @@ struct DoorWorld {
     bool HintShown() { return door->keyRequiredHintImage->gameObject().activeSelf(); }
     bool PassesPlayer() {
         return platform::Physics::GetIgnoreCollision(*door->gameObject().GetComponent<platform::Collider>(),
-                                                     *engine.scene().Find("Player")->GetComponent<platform::Collider>());
+                                                     *Find("Player").GetComponent<platform::Collider>());
     }
     bool Carves() { return door->_navMeshObstacle->carving; }
     float Yaw() { return door->transform().localEulerAngles().y; }

@@ -17,8 +17,8 @@ platform::GameObject& AddBox(platform::Scene& s, const char* name, Vector3 centr
     return o;
 }
 
-HunterWorld::HunterWorld(HunterSetup setup) : engine_({.headless = true, .seed = 7, .keepLogLines = true}) {
-    engine_.scenes().Register(0, "HunterFixture", [this, &setup](platform::Scene& s) {
+HunterWorld::HunterWorld(HunterSetup setup) {
+    world_.Load([this, &setup](platform::Scene& s) {
         AddBox(s, "Floor", {0, -0.5f, 0}, {40, 1, 40}, 0, setup.floorTag);
         if (setup.withPlayer) {
             auto& p = s.CreateObject("Player");
@@ -49,17 +49,12 @@ HunterWorld::HunterWorld(HunterSetup setup) : engine_({.headless = true, .seed =
         }
         if (setup.tune) setup.tune(*crone_);
     });
-    engine_.LoadSceneNow(0);
-}
-
-void HunterWorld::Frames(int count) {
-    for (int i = 0; i < count; ++i) engine_.RunFrame(kDt);
 }
 
 bool HunterWorld::RunUntil(const std::function<bool()>& done, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
         if (done()) return true;
-        engine_.RunFrame(kDt);
+        world_.engine.RunFrame(kDt);
     }
     return done();
 }

@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "hunter/Crone_AI.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "support/SceneFixture.h"
 
 // A headless engine with a 40 x 40 floor tagged "Golv", the hunter "Crone"
 // (agent, eyes at `eyeHeight`, no patrol points unless given) and, unless
@@ -33,25 +31,25 @@ public:
 
     explicit HunterWorld(HunterSetup setup = {});
 
-    platform::Engine& engine() { return engine_; }
+    platform::Engine& engine() { return world_.engine; }
     hunter::Crone_AI& crone() { return *crone_; }
     platform::NavMeshAgent& agent() { return *crone_->agent; }
-    platform::GameObject& player() { return *engine_.scene().Find("Player"); }
-    platform::GameObject& Find(std::string_view name) { return *engine_.scene().Find(name); }
+    platform::GameObject& player() { return world_.Find("Player"); }
+    platform::GameObject& Find(std::string_view name) { return world_.Find(name); }
     hunter::AIState state() const { return crone_->currentState; }
 
-    void Frames(int count);
+    void Frames(int count) { world_.Frames(count, kDt); }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f)); }
     // Runs frames until `done` holds or `seconds` pass; true when it held.
     bool RunUntil(const std::function<bool()>& done, float seconds);
-    bool Logged(std::string_view text) { return engine_.log().Contains(text); }
-    std::size_t LogCount(std::string_view text) { return engine_.log().Count(text); }
+    bool Logged(std::string_view text) { return world_.Logged(text); }
+    std::size_t LogCount(std::string_view text) { return world_.engine.log().Count(text); }
 
     // Places the player (its capsule centre) at once.
     void PutPlayer(platform::Vector3 at);
 
 private:
-    platform::Engine engine_;
+    test_support::SceneFixture world_{7};
     hunter::Crone_AI* crone_ = nullptr;
 };
 

@@ -6,11 +6,10 @@
 #include "items/ItemPickupSystem.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/internal/AudioSystem.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -34,8 +33,7 @@ GameObject& Box(platform::Scene& s, const std::string& name, const std::string& 
 // The player stands at the origin looking along +Z from an eye at 1 m; world
 // items sit in front of it. Each row's drop template makes a tagged box with a
 // rigid body so that dropped copies can be told apart and seen to fly.
-struct PickupWorld {
-    platform::Engine engine{{.headless = true, .seed = 1, .keepLogLines = true}};
+struct PickupWorld : test_support::SceneFixture {
     ItemPickupSystem* system = nullptr;
     GameObject* eye = nullptr;
     GameObject* dropPoint = nullptr;
@@ -55,7 +53,7 @@ struct PickupWorld {
     }
 
     void Load() {
-        engine.scenes().Register(0, "Fixture", [this](platform::Scene& s) {
+        SceneFixture::Load([this](platform::Scene& s) {
             GameObject& player = s.CreateObject("Player");
             player.SetTag("Player");
             eye = &s.CreateObject("Eye", &player.transform());
@@ -76,7 +74,6 @@ struct PickupWorld {
             AddRow(s, "hammer", &hammerCopy, &hammerSound);
             if (furnish) furnish(s, *this);
         });
-        engine.LoadSceneNow(0);
     }
 
     void AddRow(platform::Scene& s, const std::string& tag, const platform::Prefab* copy,

@@ -6,8 +6,7 @@
 #include "hunter/Crone_AI.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -18,8 +17,7 @@ constexpr float kDt = 0.05f;  // a 0.2 s fade takes four frames
 
 // The hunter is switched off: the tests drive its state by hand, which is all
 // the music reads.
-struct MusicWorld {
-    platform::Engine engine{{.headless = true, .seed = 1, .keepLogLines = true}};
+struct MusicWorld : test_support::SceneFixture {
     platform::AudioClip theme{"theme", 8000, std::vector<float>(80000, 0.1f)};
     hunter::Crone_AI* crone = nullptr;
     ChaseMusicManager* music = nullptr;
@@ -28,7 +26,7 @@ struct MusicWorld {
     bool assignTarget = true;
 
     void Load() {
-        engine.scenes().Register(0, "Fixture", [this](platform::Scene& s) {
+        SceneFixture::Load([this](platform::Scene& s) {
             if (withCrone) {
                 platform::GameObject& o = s.CreateObject("Crone");
                 crone = &o.AddComponent<hunter::Crone_AI>();
@@ -38,7 +36,6 @@ struct MusicWorld {
             if (withTheme) music->chaseMusic = &theme;
             if (assignTarget) music->targetEnemy = crone;
         });
-        engine.LoadSceneNow(0);
         Frame();
     }
     void Frame() { engine.RunFrame(kDt); }

@@ -6,9 +6,9 @@
 
 using platform::Vector3;
 
-NavWorld::NavWorld(std::function<void(platform::Scene&)> extra)
-    : engine_({.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = true}) {
-    engine_.scenes().Register(0, "House", [extra](platform::Scene& s) {
+NavWorld::NavWorld(std::function<void(platform::Scene&)> extra) {
+    world_.engine.scenes().Register(1, "Empty", [](platform::Scene&) {});
+    world_.Load([extra](platform::Scene& s) {
         int n = 0;
         house::ForEachBox([&](Vector3 min, Vector3 max) {
             auto& o = s.CreateObject("Box" + std::to_string(n++));
@@ -28,6 +28,4 @@ NavWorld::NavWorld(std::function<void(platform::Scene&)> extra)
         shelf.AddComponent<platform::BoxCollider>();
         if (extra) extra(s);
     });
-    engine_.scenes().Register(1, "Empty", [](platform::Scene&) {});
-    engine_.LoadSceneNow(0);
 }

@@ -3,12 +3,10 @@
 #include <functional>
 
 #include "HouseFixture.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/internal/NavigationSystem.h"
+#include "support/SceneFixture.h"
 
 // A headless engine whose scene 0 is the box house, built from colliders
 // marked as navigation geometry, plus whatever `extra` adds. Scene 1 is empty.
@@ -18,22 +16,20 @@ public:
 
     explicit NavWorld(std::function<void(platform::Scene&)> extra = {});
 
-    platform::Engine& engine() { return engine_; }
-    platform::NavigationSystem& nav() { return engine_.System<platform::NavigationSystem>(); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine_.RunFrame(kDt);
-    }
+    platform::Engine& engine() { return world_.engine; }
+    platform::NavigationSystem& nav() { return world_.engine.System<platform::NavigationSystem>(); }
+    void Frames(int count) { world_.Frames(count, kDt); }
     // Runs frames until `done` holds or `seconds` pass; true when it held.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
             if (done()) return true;
-            engine_.RunFrame(kDt);
+            world_.engine.RunFrame(kDt);
         }
         return done();
     }
 
 private:
-    platform::Engine engine_;
+    test_support::SceneFixture world_;
 };
 
 // An agent object placed in the current scene.

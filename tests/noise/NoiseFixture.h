@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,29 +8,18 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/internal/AudioSystem.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/SceneFixture.h"
 
-// A headless engine running at 50 frames a second, one physics step a frame.
-class NoiseFixture : public ::testing::Test {
+// The scene fixture at 50 frames a second, one physics step a frame.
+class NoiseFixture : public ::testing::Test, public test_support::SceneFixture {
 public:
-    platform::Engine engine{{.headless = true, .seed = 1, .keepLogLines = true}};
-
-    void Load(std::function<void(platform::Scene&)> build) {
-        engine.scenes().Register(0, "Fixture", std::move(build));
-        engine.LoadSceneNow(0);
-    }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) engine.RunFrame(0.02f);
-    }
+    void Run(int frames) { Frames(frames, 0.02f); }
     void RunUntil(float gameTime) {
         while (platform::Time::time() < gameTime - 1e-4f) engine.RunFrame(0.02f);
     }
-    platform::GameObject& Find(const std::string& name) { return *engine.scene().Find(name); }
     platform::AudioSystem& audio() { return engine.System<platform::AudioSystem>(); }
     int PlaysOf(const std::string& clip) {
         int n = 0;

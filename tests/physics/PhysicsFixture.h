@@ -1,38 +1,25 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/SceneFixture.h"
 #include "platform/physics/internal/PhysicsWorld.h"
 
-// A headless engine with one scene built by the test.
-class PhysicsFixture : public ::testing::Test {
+class PhysicsFixture : public ::testing::Test, public test_support::SceneFixture {
 public:
-    platform::Engine engine{{.headless = true, .seed = 1, .keepLogLines = true}};
-
-    void Load(std::function<void(platform::Scene&)> build) {
-        engine.scenes().Register(0, "Fixture", std::move(build));
-        engine.LoadSceneNow(0);
-    }
-    void Run(int frames, float fps = 50) {
-        for (int i = 0; i < frames; ++i) engine.RunFrame(1.0f / fps);
-    }
+    void Run(int frames, float fps = 50) { Frames(frames, 1.0f / fps); }
     // Runs frames until `count` physics steps have passed.
     void Steps(int count) {
         auto target = engine.fixedStepCount() + count;
         while (engine.fixedStepCount() < target) engine.RunFrame(1.0f / 50);
     }
-    platform::GameObject& Find(const std::string& name) { return *engine.scene().Find(name); }
 
     static platform::BoxCollider& Box(platform::Scene& s, const std::string& name, platform::Vector3 pos,
                                       platform::Vector3 size, int layer = 0) {

@@ -2,19 +2,16 @@
 
 #include <string>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "player/PlayerMovement.h"
 #include "scenes/Layers.h"
+#include "support/SceneFixture.h"
 
 // A floor, an optional low table, and a bare player body: the smallest world the controller walks in.
-struct PlayerRig {
+struct PlayerRig : test_support::SceneFixture {
     static constexpr float kDt = 1.0f / 30;
 
-    platform::Engine engine{{.headless = true, .seed = 1, .keepLogLines = true}};
     platform::GameObject* body = nullptr;
     platform::GameObject* camera = nullptr;
     player::PlayerMovement* movement = nullptr;
@@ -26,7 +23,7 @@ struct PlayerRig {
     };
 
     explicit PlayerRig(Options o) {
-        engine.scenes().Register(0, "Fixture", [this, o](platform::Scene& s) {
+        Load([this, o](platform::Scene& s) {
             auto& floor = s.CreateObject("Floor");
             floor.transform().SetPosition({0, o.floorY - 0.5f, 0});
             floor.AddComponent<platform::BoxCollider>().SetSize({60, 1, 60});
@@ -49,7 +46,6 @@ struct PlayerRig {
             movement = &body->AddComponent<player::PlayerMovement>();
             movement->obstacleLayer = scenes::Layers::Mask(scenes::Layers::Furniture);
         });
-        engine.LoadSceneNow(0);
     }
 
     template <class F>

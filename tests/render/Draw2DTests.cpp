@@ -1,22 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "TestConfig.h"
-#include "platform/core/Engine.h"
 #include "platform/render/Draw2D.h"
+#include "support/SceneFixture.h"
 
 using namespace platform;
 
 TEST(Draw2D, KeepsTheFrameQuadsInOrderUntilTheFrameIsRendered) {
-    Engine engine(TestConfig());
-    engine.scenes().Register(0, "Empty", [](Scene&) {});
-    engine.LoadSceneNow(0);
+    test_support::SceneFixture world;
+    world.Load([](Scene&) {});
     Draw2D::Quad({0, 0}, {10, 10}, Color::red());
     Draw2D::Quad({5, 5}, {20, 20}, Color::white(), 7, {0.25f, 0}, {0.5f, 1});
     ASSERT_EQ(Draw2D::frameQuads().size(), 2u);
     EXPECT_EQ(Draw2D::frameQuads()[0].color, Color::red());
     EXPECT_EQ(Draw2D::frameQuads()[1].texture, 7u);
     EXPECT_EQ(Draw2D::frameQuads()[1].uvMin, (Vector2{0.25f, 0}));
-    engine.RunFrame(1.0f / 60);
+    world.engine.RunFrame(1.0f / 60);
     EXPECT_TRUE(Draw2D::frameQuads().empty());
 }
 

@@ -8,7 +8,6 @@
 
 #include "GlTestScene.h"
 #include "content/meshes/Meshes.h"
-#include "TestConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Draw2D.h"
@@ -259,9 +258,8 @@ TEST(Window, FingersBecomeTouchesInPixelsFromTheLowerLeftAndMouseDoesWithTheTouc
     std::string error;
     auto window = Window::Open({.width = 200, .height = 100, .visible = false, .touchScheme = true}, error);
     if (!window) GTEST_SKIP() << error;
-    Engine engine(TestConfig());
-    engine.scenes().Register(0, "Empty", [](Scene&) {});
-    engine.LoadSceneNow(0);
+    test_support::SceneFixture world;
+    world.Load([](Scene&) {});
 
     SDL_Event finger{};
     finger.type = SDL_FINGERDOWN;
@@ -269,7 +267,7 @@ TEST(Window, FingersBecomeTouchesInPixelsFromTheLowerLeftAndMouseDoesWithTheTouc
     finger.tfinger.x = 0.25f;
     finger.tfinger.y = 0.2f;
     SDL_PushEvent(&finger);
-    engine.RunFrame(1.0f / 60, [&](Input& in) { window->PumpEvents(in); });
+    world.engine.RunFrame(1.0f / 60, [&](Input& in) { window->PumpEvents(in); });
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::touches()[0].fingerId, 7);
     EXPECT_NEAR(Input::touches()[0].position.x, 50, 0.5f);
@@ -284,7 +282,7 @@ TEST(Window, FingersBecomeTouchesInPixelsFromTheLowerLeftAndMouseDoesWithTheTouc
     press.button.x = 100;
     press.button.y = 25;
     SDL_PushEvent(&press);
-    engine.RunFrame(1.0f / 60, [&](Input& in) { window->PumpEvents(in); });
+    world.engine.RunFrame(1.0f / 60, [&](Input& in) { window->PumpEvents(in); });
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     bool mouseTouch = false;
     for (const Touch& t : Input::touches())
@@ -295,7 +293,7 @@ TEST(Window, FingersBecomeTouchesInPixelsFromTheLowerLeftAndMouseDoesWithTheTouc
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     bool open = true;
-    engine.RunFrame(1.0f / 60, [&](Input& in) { open = window->PumpEvents(in); });
+    world.engine.RunFrame(1.0f / 60, [&](Input& in) { open = window->PumpEvents(in); });
     EXPECT_FALSE(open);
 }
 

@@ -6,29 +6,25 @@
 #include <memory>
 #include <string>
 
-#include "TestConfig.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
+#include "platform/render/internal/GlRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Window.h"
-#include "platform/render/internal/GlRenderer.h"
+#include "support/SceneFixture.h"
 
-// A headless engine drawing into an offscreen GLES window (SDL's offscreen driver, no X server needed).
-struct GlTestScene {
-    platform::Engine engine{TestConfig()};
+// The scene fixture drawing into an offscreen GLES window (SDL's offscreen driver, no X server needed).
+struct GlTestScene : test_support::SceneFixture {
     std::unique_ptr<platform::Window> window;
     std::string error;
 
     bool Open(std::function<void(platform::Scene&)> build, int width = 160, int height = 120) {
         window = platform::Window::Open({.width = width, .height = height, .visible = false}, error);
         if (!window) return false;
-        engine.scenes().Register(0, "Fixture", [build](platform::Scene& s) {
+        Load([build](platform::Scene& s) {
             // Plain lighting so colours come out as set: white ambient, no fog.
             platform::RenderSettings::ambientLight = platform::Color::white();
             platform::RenderSettings::fog = false;
             build(s);
         });
-        engine.LoadSceneNow(0);
         return true;
     }
 

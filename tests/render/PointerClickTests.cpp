@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "TestConfig.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/internal/PointerClickSystem.h"
+#include "support/SceneFixture.h"
 
 using namespace platform;
 
@@ -18,14 +15,13 @@ struct ClickCounter : Behaviour {
     void OnMouseDown() override { ++clicks; }
 };
 
-struct ClickScene {
-    Engine engine{TestConfig()};
+struct ClickScene : test_support::SceneFixture {
     ClickCounter* centre = nullptr;
     ClickCounter* beside = nullptr;
 
     ClickScene() {
         Screen::SetSize(1280, 720);
-        engine.scenes().Register(0, "Clicks", [this](Scene& s) {
+        Load([this](Scene& s) {
             auto& eye = s.CreateObject("Eye");
             eye.SetTag("MainCamera");
             eye.AddComponent<Camera>();
@@ -38,7 +34,6 @@ struct ClickScene {
             centre = box("Centre", {0, 0, 5});
             beside = box("Beside", {3, 0, 5});
         });
-        engine.LoadSceneNow(0);
         engine.RunFrame(1.0f / 60);
     }
     void Press(Vector2 p) {

@@ -1,26 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "content/meshes/Meshes.h"
-#include "TestConfig.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/internal/RenderSystem.h"
+#include "support/SceneFixture.h"
 
 using namespace platform;
 
 namespace {
 
-struct Fixture {
-    Engine engine{TestConfig()};
+struct Fixture : test_support::SceneFixture {
     Camera* camera = nullptr;
     MeshRenderer* box = nullptr;
 
     explicit Fixture(Vector3 boxPosition) {
         Screen::SetSize(1280, 720);
-        engine.scenes().Register(0, "Fixture", [this, boxPosition](Scene& s) {
+        Load([this, boxPosition](Scene& s) {
             auto& eye = s.CreateObject("Eye");
             eye.SetTag("MainCamera");
             camera = &eye.AddComponent<Camera>();
@@ -28,7 +25,6 @@ struct Fixture {
             b.transform().SetPosition(boxPosition);
             box = &b.AddComponent<MeshRenderer>(content::Meshes::Box(), Material{});
         });
-        engine.LoadSceneNow(0);
         engine.RunFrame(1.0f / 60);
     }
 };

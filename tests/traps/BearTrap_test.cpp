@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
@@ -16,6 +14,7 @@
 #include "player/BearTrapManager.h"
 #include "player/PlayerMovement.h"
 #include "player/PlayerTrapDetector.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -31,8 +30,7 @@ constexpr float kDt = 0.25f;  // exact in binary, so 12 frames are exactly 3 s
 // The player stands at the origin with its camera looking straight down at
 // its own feet, where a trap can be laid; the release button fills the
 // screen's centre.
-struct TrapWorld {
-    platform::Engine engine{{.headless = true, .seed = 1, .keepLogLines = true}};
+struct TrapWorld : test_support::SceneFixture {
     BearTrapManager* manager = nullptr;
     player::PlayerMovement* movement = nullptr;
     GameObject* camera = nullptr;
@@ -42,7 +40,7 @@ struct TrapWorld {
     bool requiredReferences = true;
 
     void Load() {
-        engine.scenes().Register(0, "Fixture", [this](platform::Scene& s) {
+        SceneFixture::Load([this](platform::Scene& s) {
             playerObject = &s.CreateObject("Player");
             playerObject->SetTag("Player");
             playerObject->transform().SetPosition({0, 1, 0});
@@ -76,7 +74,6 @@ struct TrapWorld {
                 manager->progressBar = &barImage;
             }
         });
-        engine.LoadSceneNow(0);
         Frame();
     }
 
@@ -105,7 +102,6 @@ struct TrapWorld {
     void LetGoF() { Frame([](platform::Input& in) { in.SetKey(Key::F, false); }); }
     void LookUp() { camera->transform().SetLocalEulerAngles({-60, 0, 0}); }
     void LookDown() { camera->transform().SetLocalEulerAngles({90, 0, 0}); }
-    bool Logged(const std::string& text) { return engine.log().Contains(text); }
 };
 
 TEST(LegTrap, SnapsOnThePlayerAndHoldingFForThreeSecondsFreesThemInThatFrame) {

@@ -6,35 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Draw2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/IPointerHandler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/internal/UiSystem.h"
+#include "support/SceneFixture.h"
 
-// A headless engine with one scene built by the test, and mouse and touch helpers that run one frame each.
-class UiFixture : public ::testing::Test {
+// The scene fixture with mouse and touch helpers that run one frame each.
+class UiFixture : public ::testing::Test, public test_support::SceneFixture {
 protected:
-    static platform::Engine::Config Headless() {
-        platform::Engine::Config config;
-        config.headless = true;
-        config.seed = 1;
-        config.keepLogLines = true;
-        return config;
-    }
-    platform::Engine engine{Headless()};
-
     // The screen size is process-wide and a closed window leaves its own behind.
     UiFixture() { platform::Screen::SetSize(1280, 720); }
 
-    void Load(std::function<void(platform::Scene&)> build) {
-        engine.scenes().Register(0, "Fixture", std::move(build));
-        engine.LoadSceneNow(0);
-    }
     void Frame(std::function<void(platform::Input&)> feed = {}) {
         engine.RunFrame(1.0f / 60, [&](platform::Input& in) {
             if (feed) feed(in);

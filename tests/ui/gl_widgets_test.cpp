@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Window.h"
 #include "platform/render/internal/GlRenderer.h"
@@ -18,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/SceneFixture.h"
 
 using namespace platform;
 
@@ -32,25 +30,21 @@ struct DriverAllocations {
 };
 
 // Widgets over a grey camera background, drawn by GLES into SDL's offscreen window.
-class GlWidgets : public ::testing::Test {
+class GlWidgets : public ::testing::Test, public test_support::SceneFixture {
 protected:
-    std::unique_ptr<Engine> engine;
     std::unique_ptr<Window> window;
     Image* fade = nullptr;
     Text* hint = nullptr;
     const Rect hintArea{{20, 40}, {300, 90}};
 
     void SetUp() override {
-        Engine::Config config;
-        config.seed = 1;
-        engine = std::make_unique<Engine>(config);
         std::string error;
         {
             [[maybe_unused]] DriverAllocations ignored;
             window = Window::Open({.width = 320, .height = 180, .visible = false}, error);
         }
         if (!window) GTEST_SKIP() << "no GL here: " << error;
-        engine->scenes().Register(0, "Fixture", [this](Scene& s) {
+        Load([this](Scene& s) {
             s.CreateObject("Camera").AddComponent<Camera>().backgroundColor = {0.8f, 0.8f, 0.8f, 1};
             auto& canvas = s.CreateObject("Canvas");
             canvas.AddComponent<Canvas>();
@@ -67,17 +61,15 @@ protected:
             hint->fontSize = 36;
             hint->color = {0, 0, 0.6f, 1};
         });
-        engine->LoadSceneNow(0);
     }
     void TearDown() override {
         [[maybe_unused]] DriverAllocations ignored;
         window.reset();
-        engine.reset();
     }
     // Leaks of the widget code itself are caught by the headless tests, which run the same drawing step.
     void Frame() {
         [[maybe_unused]] DriverAllocations ignored;
-        engine->RunFrame(1.0f / 60, [this](Input& in) { window->PumpEvents(in); });
+        engine.RunFrame(1.0f / 60, [this](Input& in) { window->PumpEvents(in); });
     }
     // The green channel of the last frame, x from the left and y from the bottom.
     struct Frame2D {

@@ -19,11 +19,8 @@ class RectResolve : public ::testing::TestWithParam<RectCase> {};
 
 TEST_P(RectResolve, PlacesTheRectangleInsideItsParent) {
     const RectCase& c = GetParam();
-    Engine::Config config;
-    config.seed = 1;
-    Engine engine(config);
-    engine.scenes().Register(0, "Fixture", [](Scene&) {});
-    engine.LoadSceneNow(0);
+    test_support::SceneFixture world;
+    world.Load([](Scene&) {});
     auto& o = GameObject::Create("W");
     auto& r = o.AddComponent<RectTransform>();
     r.anchorMin = c.anchorMin;
