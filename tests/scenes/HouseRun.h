@@ -21,7 +21,7 @@ inline constexpr float kDt = 1 / kFps;
 
 // The real house, headless, as the scenario tests play it: loaded with a
 // seed, handed to the player once the day's wake-up is over, then driven by
-// an input script from tests/scenarios.
+// an input script from tests/scenes/scenarios.
 class HouseRun {
 public:
     platform::Engine engine;
@@ -52,7 +52,7 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    // Plays tests/scenarios/`file` from now on for `seconds`. `watch(t)` gets
+    // Plays scenarios/`file` from now on for `seconds`. `watch(t)` gets
     // the script's clock after every frame; returning false ends the run.
     template <class F>
     ::testing::AssertionResult Play(const std::string& file, float seconds, F&& watch) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "HouseRun.h"
 #include "player/PlayerMovement.h"
-#include "support/HouseRun.h"
 
 namespace {
 

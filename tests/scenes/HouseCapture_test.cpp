@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HouseRun.h"
 #include "days/DayManager.h"
 #include "hunter/Crone_AI.h"
 #include "items/DoorController.h"
@@ -21,7 +22,6 @@
 #include "scenes/HouseLayout.h"
 #include "scenes/HouseTraps.h"
 #include "scenes/Scenes.h"
-#include "support/HouseRun.h"
 
 using hunter::AIState;
 using platform::Vector3;

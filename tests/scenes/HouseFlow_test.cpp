@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HouseRun.h"
 #include "days/DayManager.h"
 #include "hunter/Crone_AI.h"
 #include "items/DoorController.h"
@@ -27,7 +28,6 @@
 #include "player/PlayerMovement.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/Scenes.h"
-#include "support/HouseRun.h"
 
 namespace {
 

@@ -5,18 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "HouseRun.h"
 #include "content/sounds/Sounds.h"
 #include "days/DayManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/render/Draw2D.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/internal/UiSystem.h"
 #include "scenes/HouseDayCards.h"
-#include "scenes/Scenes.h"
 
 namespace {
 
@@ -61,10 +58,8 @@ TEST(DayCards, EachDayIsADarkPictureWithItsNameLetteredIn) {
 }
 
 TEST(DayCards, TheHouseCardFadesInAsOneWithNothingDrawnOverItAtFullOpacity) {
-    platform::Engine engine({.headless = true, .seed = 1, .keepLogLines = true});
-    scenes::RegisterAll(engine.scenes());
-    engine.LoadSceneNow(1);
-    auto* days = engine.scene().FindObjectOfType<days::DayManager>();
+    house_scenario::HouseRun house(1);
+    auto* days = house.engine.scene().FindObjectOfType<days::DayManager>();
     ASSERT_NE(days, nullptr);
     ASSERT_EQ(days->dayImages.size(), 5u);
     platform::Image* card = days->dayImages[0];
@@ -72,10 +67,10 @@ TEST(DayCards, TheHouseCardFadesInAsOneWithNothingDrawnOverItAtFullOpacity) {
 
     bool checked = false;
     for (int i = 0; i < 90 && !checked; ++i) {
-        engine.RunFrame(1.0f / 60);
+        house.engine.RunFrame(1.0f / 60);
         if (!card->gameObject().activeInHierarchy() || card->color.a < 0.2f || card->color.a > 0.8f) continue;
         // Draw the widgets of this frame again to read what goes on the screen.
-        engine.System<platform::UiSystem>().Render();
+        house.engine.System<platform::UiSystem>().Render();
         const auto& quads = platform::Draw2D::frameQuads();
         std::size_t cardQuad = quads.size();
         for (std::size_t q = 0; q < quads.size(); ++q)
@@ -91,10 +86,8 @@ TEST(DayCards, TheHouseCardFadesInAsOneWithNothingDrawnOverItAtFullOpacity) {
 
 // The toll rings out under the card; the wake-up starts with the gasp and ends on the boards.
 TEST(DayCards, TheHouseDaySoundsAreTheirOwnAudibleClips) {
-    platform::Engine engine({.headless = true, .seed = 1, .keepLogLines = true});
-    scenes::RegisterAll(engine.scenes());
-    engine.LoadSceneNow(1);
-    const auto* days = engine.scene().FindObjectOfType<days::DayManager>();
+    house_scenario::HouseRun house(1);
+    const auto* days = house.engine.scene().FindObjectOfType<days::DayManager>();
     ASSERT_NE(days, nullptr);
     ASSERT_TRUE(days->dayAudioSource && days->wakeUpAudioSource);
     struct Case {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HouseRun.h"
 #include "hunter/Crone_AI.h"
 #include "items/DoorController.h"
 #include "noise/SoundFloor.h"
@@ -16,7 +17,6 @@
 #include "player/PlayerMovement.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/Scenes.h"
-#include "support/HouseRun.h"
 
 using hunter::AIState;
 using hunter::Crone_AI;
