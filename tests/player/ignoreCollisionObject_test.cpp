@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "player/ignoreCollisionObject.h"
 #include "scenes/Layers.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -16,13 +14,12 @@ using platform::Vector3;
 
 // A player body walking along +z into a thin sheet across z = 3, whose
 // trigger reaches a unit in front of it.
-struct SheetWorld {
-    platform::Engine engine{{.headless = true, .seed = 1}};
+struct SheetWorld : test_support::SceneFixture {
     platform::GameObject* body = nullptr;
     platform::GameObject* sheet = nullptr;
 
     SheetWorld(bool passThrough, const char* bodyTag) {
-        engine.scenes().Register(0, "Sheet", [&](platform::Scene& s) {
+        Load([&](platform::Scene& s) {
             auto& floor = s.CreateObject("Floor");
             floor.transform().SetPosition({0, -0.5f, 0});
             floor.AddComponent<platform::BoxCollider>().SetSize({20, 1, 20});
@@ -43,7 +40,6 @@ struct SheetWorld {
             c.height = 1.7f;
             c.SetCenter({0, 0.85f, 0});
         });
-        engine.LoadSceneNow(0);
     }
 
     // Two units a second for `seconds` along +z (along -z for negative seconds).
