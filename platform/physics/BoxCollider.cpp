@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <BulletCollision/CollisionShapes/btBoxShape.h>
-
 #include "platform/core/Transform.h"
 #include "platform/physics/internal/BoxMesh.h"
 #include "platform/physics/internal/BulletMath.h"
+#include "platform/physics/internal/BulletObjects.h"
 
 namespace platform {
 
@@ -18,14 +17,14 @@ void BoxCollider::SetSize(Vector3 s) {
     ShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(Vector3 scale) const {
+std::unique_ptr<BulletShape> BoxCollider::BuildShape(Vector3 scale) const {
     Vector3 half = bullet::Abs(Vector3::Scale(size_, scale)) * 0.5f;
     auto shape = std::make_unique<btBoxShape>(bullet::ToBt(half));
     // Bullet keeps the margin inside the box; a thin box must not end up with
     // a margin larger than itself.
     float thinnest = std::min({half.x, half.y, half.z});
     shape->setMargin(std::min(0.04f, std::max(thinnest * 0.5f, 0.0001f)));
-    return shape;
+    return BulletShape::Of(std::move(shape));
 }
 
 Bounds BoxCollider::bounds() const {

@@ -14,7 +14,7 @@ public:
     bool ContainsPoint(Vector3 world) const override;
 
 protected:
-    std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const override;
+    std::unique_ptr<BulletShape> BuildShape(Vector3 scale) const override;
 
 private:
     Vector3 size_ = Vector3::one();

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
-
 #include "platform/core/Transform.h"
 #include "platform/physics/internal/BoxMesh.h"
 #include "platform/physics/internal/BulletMath.h"
+#include "platform/physics/internal/BulletObjects.h"
 
 namespace platform {
 
@@ -35,9 +34,9 @@ void CapsuleCollider::SetHeight(float h) {
     ShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(Vector3 scale) const {
+std::unique_ptr<BulletShape> CapsuleCollider::BuildShape(Vector3 scale) const {
     Dims d = Scaled(radius_, height_, scale);
-    return std::make_unique<btCapsuleShape>(d.radius, d.half * 2);
+    return BulletShape::Of(std::make_unique<btCapsuleShape>(d.radius, d.half * 2));
 }
 
 Bounds CapsuleCollider::bounds() const {

@@ -18,7 +18,7 @@ public:
     bool ContainsPoint(Vector3 world) const override;
 
 protected:
-    std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const override;
+    std::unique_ptr<BulletShape> BuildShape(Vector3 scale) const override;
 
 private:
     float radius_ = 0.5f;

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include <btBulletDynamicsCommon.h>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/internal/BulletMath.h"
+#include "platform/physics/internal/BulletObjects.h"
 #include "platform/physics/internal/PhysicsWorld.h"
 #include "platform/physics/internal/QueryFilter.h"
 
@@ -267,9 +266,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<btCollisionShape> CharacterController::BuildShape(Vector3) const {
+std::unique_ptr<BulletShape> CharacterController::BuildShape(Vector3) const {
     float r = std::max(radius, 0.01f);
-    return std::make_unique<btCapsuleShape>(r, std::max(height - 2 * r, 0.0f));
+    return BulletShape::Of(std::make_unique<btCapsuleShape>(r, std::max(height - 2 * r, 0.0f)));
 }
 
 int CharacterController::Move(Vector3 delta) {
@@ -286,7 +285,7 @@ int CharacterController::Move(Vector3 delta) {
     Vector3 offset = t.TransformPoint(center_) - t.position();
     Vector3 start = t.TransformPoint(center_);
 
-    CharacterMover mover(*this, *object_, static_cast<btConvexShape&>(*shape_), delta);
+    CharacterMover mover(*this, *object_, static_cast<btConvexShape&>(*shape_->shape), delta);
     Vector3 free = mover.PushOut(start);
     bool horizontal = delta.x * delta.x + delta.z * delta.z > 1e-12f;
     float step = horizontal ? std::max(stepOffset, 0.0f) : 0.0f;

@@ -1,10 +1,8 @@
 #include "platform/physics/Collider.h"
 
-#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
-#include <BulletCollision/CollisionShapes/btCollisionShape.h>
-
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/internal/BulletObjects.h"
 #include "platform/physics/internal/PhysicsWorld.h"
 
 namespace platform {

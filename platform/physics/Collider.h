@@ -8,11 +8,10 @@
 #include "platform/core/Vector3.h"
 #include "platform/physics/Bounds.h"
 
-class btCollisionObject;
-class btCollisionShape;
-
 namespace platform {
 
+struct BulletObject;
+struct BulletShape;
 class PhysicsWorld;
 class Rigidbody;
 
@@ -52,7 +51,7 @@ protected:
 
     // A fresh shape in the collider's own frame, scaled by `scale` (the
     // object's world scale); its origin sits at the collider's centre.
-    virtual std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const = 0;
+    virtual std::unique_ptr<BulletShape> BuildShape(Vector3 scale) const = 0;
     // The shape parameters changed: rebuild before the next step or query.
     void ShapeChanged();
 
@@ -65,8 +64,8 @@ private:
     friend class CharacterController;
     bool isTrigger_ = false;
     // Engine-side state, owned by PhysicsWorld.
-    std::unique_ptr<btCollisionShape> shape_;
-    std::unique_ptr<btCollisionObject> object_;  // null while part of a body
+    std::unique_ptr<BulletShape> shape_;
+    std::unique_ptr<BulletObject> object_;  // null while part of a body
     Rigidbody* body_ = nullptr;                  // the body whose compound holds the shape
     int childIndex_ = -1;
     unsigned syncedVersion_ = 0;

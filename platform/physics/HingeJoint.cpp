@@ -1,7 +1,6 @@
 #include "platform/physics/HingeJoint.h"
 
-#include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
-
+#include "platform/physics/internal/BulletObjects.h"
 #include "platform/physics/internal/PhysicsWorld.h"
 
 namespace platform {

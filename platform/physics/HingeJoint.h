@@ -5,10 +5,9 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vector3.h"
 
-class btHingeConstraint;
-
 namespace platform {
 
+struct BulletHinge;
 class PhysicsWorld;
 class Rigidbody;
 
@@ -32,7 +31,7 @@ protected:
 private:
     friend class PhysicsWorld;
     Rigidbody* body_ = nullptr;
-    std::unique_ptr<btHingeConstraint> constraint_;
+    std::unique_ptr<BulletHinge> constraint_;
     bool inWorld_ = false;
 };
 

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/internal/BulletObjects.h"
 
 namespace platform {
 
@@ -28,7 +26,7 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> indic
     ShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) const {
+std::unique_ptr<BulletShape> MeshCollider::BuildShape(Vector3 scale) const {
     // An empty mesh still needs a shape so the collider keeps its place in
     // the world; one degenerate triangle gives Bullet a valid tree.
     scaledVertices_.clear();
@@ -46,9 +44,12 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vector3 scale) const 
     mesh.m_numVertices = static_cast<int>(scaledVertices_.size() / 3);
     mesh.m_vertexBase = reinterpret_cast<const unsigned char*>(scaledVertices_.data());
     mesh.m_vertexStride = 3 * sizeof(float);
-    triangles_ = std::make_unique<btTriangleIndexVertexArray>();
-    triangles_->addIndexedMesh(mesh, PHY_INTEGER);
-    return std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true);
+    auto triangles = std::make_unique<btTriangleIndexVertexArray>();
+    triangles->addIndexedMesh(mesh, PHY_INTEGER);
+    auto built = std::make_unique<BulletShape>();
+    built->shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    built->triangles = std::move(triangles);
+    return built;
 }
 
 Bounds MeshCollider::bounds() const {

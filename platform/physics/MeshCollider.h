@@ -4,8 +4,6 @@
 
 #include "platform/physics/Collider.h"
 
-class btTriangleIndexVertexArray;
-
 namespace platform {
 
 // A static triangle list in the object's local space, for level geometry.
@@ -26,14 +24,13 @@ public:
     bool ContainsPoint(Vector3) const override { return false; }
 
 protected:
-    std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const override;
+    std::unique_ptr<BulletShape> BuildShape(Vector3 scale) const override;
 
 private:
     std::vector<Vector3> vertices_;
     std::vector<int> indices_;
     // Bullet keeps pointers into these while the shape lives.
     mutable std::vector<float> scaledVertices_;
-    mutable std::unique_ptr<btTriangleIndexVertexArray> triangles_;
 };
 
 }  // namespace platform

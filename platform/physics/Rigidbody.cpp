@@ -1,9 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
-#include <BulletCollision/CollisionShapes/btCompoundShape.h>
-#include <BulletDynamics/Dynamics/btRigidBody.h>
-
 #include "platform/physics/internal/BulletMath.h"
+#include "platform/physics/internal/BulletObjects.h"
 #include "platform/physics/internal/PhysicsWorld.h"
 
 namespace platform {

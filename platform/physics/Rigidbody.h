@@ -7,11 +7,10 @@
 #include "platform/core/Vector3.h"
 #include "platform/physics/ForceMode.h"
 
-class btRigidBody;
-class btCompoundShape;
-
 namespace platform {
 
+struct BulletBody;
+struct BulletCompound;
 class Collider;
 class HingeJoint;
 class PhysicsWorld;
@@ -58,8 +57,8 @@ private:
     Vector3 pendingVelocity_;
     Vector3 pendingAngular_;
     // Engine-side state, owned by PhysicsWorld.
-    std::unique_ptr<btCompoundShape> compound_;
-    std::unique_ptr<btRigidBody> body_;
+    std::unique_ptr<BulletCompound> compound_;
+    std::unique_ptr<BulletBody> body_;
     std::vector<Collider*> children_;
     std::vector<HingeJoint*> joints_;
     unsigned syncedVersion_ = 0;

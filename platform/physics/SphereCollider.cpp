@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
-
 #include "platform/core/Transform.h"
 #include "platform/physics/internal/BoxMesh.h"
 #include "platform/physics/internal/BulletMath.h"
+#include "platform/physics/internal/BulletObjects.h"
 
 namespace platform {
 
@@ -24,8 +23,8 @@ void SphereCollider::SetRadius(float r) {
     ShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(Vector3 scale) const {
-    return std::make_unique<btSphereShape>(std::abs(radius_) * MaxAxis(scale));
+std::unique_ptr<BulletShape> SphereCollider::BuildShape(Vector3 scale) const {
+    return BulletShape::Of(std::make_unique<btSphereShape>(std::abs(radius_) * MaxAxis(scale)));
 }
 
 Bounds SphereCollider::bounds() const {

@@ -23,6 +23,11 @@ constexpr float kMouseAxisPerPixel = 0.1f;
 bool windowOpen = false;
 }  // namespace
 
+struct Window::Native {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
 std::unique_ptr<Window> Window::Open(const Options& options, std::string& error) {
     if (windowOpen) {
         error = "a window is already open";
@@ -53,17 +58,18 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::unique_ptr<Window> w(new Window());
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    w->native_ = std::make_unique<Native>();
+    w->native_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);
-    if (!w->window_) {
+    if (!w->native_->window) {
         error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
         return nullptr;
     }
-    w->context_ = SDL_GL_CreateContext(w->window_);
-    if (!w->context_) {
+    w->native_->context = SDL_GL_CreateContext(w->native_->window);
+    if (!w->native_->context) {
         error = std::string("no OpenGL ES 3.0 (") + SDL_GetError() + "); run with --headless";
-        SDL_DestroyWindow(w->window_);
-        w->window_ = nullptr;
+        SDL_DestroyWindow(w->native_->window);
+        w->native_->window = nullptr;
         return nullptr;
     }
     windowOpen = true;
@@ -81,20 +87,20 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
 }
 
 Window::~Window() {
-    if (!window_) return;
+    if (!native_ || !native_->window) return;
     renderer_.reset();
     GlContext::SetCurrent(false);
     if (relative_) SDL_SetRelativeMouseMode(SDL_FALSE);
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
+    SDL_GL_DeleteContext(native_->context);
+    SDL_DestroyWindow(native_->window);
     // The video subsystem stays up for the rest of the run: shutting it down unloads the GL driver, which leaves
     // its own allocations behind, and the next window would pay for loading it again.
     windowOpen = false;
 }
 
 void Window::UpdateDrawableSize() {
-    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
-    SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+    SDL_GetWindowSize(native_->window, &windowWidth_, &windowHeight_);
+    SDL_GL_GetDrawableSize(native_->window, &drawableWidth_, &drawableHeight_);
     if (drawableWidth_ <= 0 || drawableHeight_ <= 0) {
         drawableWidth_ = windowWidth_;
         drawableHeight_ = windowHeight_;
@@ -111,7 +117,7 @@ Vector2 Window::ToPixels(int x, int y) const {
 }
 
 void Window::SetFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+    if (SDL_SetWindowFullscreen(native_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
         fullscreen_ = on;
         UpdateDrawableSize();
     } else {
@@ -223,7 +229,7 @@ void Window::Present() {
         const auto due = lastPresent_ + frame;
         if (due > std::chrono::steady_clock::now()) std::this_thread::sleep_until(due);
     }
-    SDL_GL_SwapWindow(window_);
+    SDL_GL_SwapWindow(native_->window);
     lastPresent_ = std::chrono::steady_clock::now();
 }
 

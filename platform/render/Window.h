@@ -6,8 +6,6 @@
 
 #include "platform/core/Input.h"
 
-struct SDL_Window;
-
 namespace platform {
 
 class GlRenderer;
@@ -48,8 +46,9 @@ private:
     void ApplyCursor();
     Vector2 ToPixels(int windowX, int windowY) const;
 
-    SDL_Window* window_ = nullptr;
-    void* context_ = nullptr;
+    // The SDL window and its GL context, known only to Window.cpp.
+    struct Native;
+    std::unique_ptr<Native> native_;
     std::unique_ptr<GlRenderer> renderer_;
     bool touchScheme_ = false;
     bool fullscreen_ = false;

@@ -13,6 +13,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/internal/BulletMath.h"
+#include "platform/physics/internal/BulletObjects.h"
 #include "platform/physics/internal/QueryFilter.h"
 
 namespace platform {
@@ -196,9 +197,9 @@ void PhysicsWorld::Add(Rigidbody& b) {
     b.registered_ = true;
     bodies_.push_back(&b);
     if (!b.body_) {
-        b.compound_ = std::make_unique<btCompoundShape>();
+        b.compound_ = std::make_unique<BulletCompound>();
         btRigidBody::btRigidBodyConstructionInfo info(b.mass_, nullptr, emptyShape_.get());
-        b.body_ = std::make_unique<btRigidBody>(info);
+        b.body_ = std::make_unique<BulletBody>(info);
         b.body_->setUserPointer(&b);
         b.body_->setUserIndex(kBodyTag);
         b.body_->setLinearVelocity(ToBt(b.pendingVelocity_));
@@ -309,7 +310,7 @@ void PhysicsWorld::EnsureObject(Collider& c) {
     RemoveObject(c);
     Vector3 scale = c.upright_ ? Vector3::one() : c.transform().lossyScale();
     if (!c.object_) {
-        c.object_ = std::make_unique<btCollisionObject>();
+        c.object_ = std::make_unique<BulletObject>();
         c.object_->setUserPointer(&c);
         c.object_->setUserIndex(kColliderTag);
     }
@@ -317,7 +318,7 @@ void PhysicsWorld::EnsureObject(Collider& c) {
     c.shape_ = c.BuildShape(scale);
     c.shapeScale_ = scale;
     c.shapeDirty_ = false;
-    c.object_->setCollisionShape(c.shape_.get());
+    c.object_->setCollisionShape(c.shape_->shape.get());
     int flags = DesiredFlags(c);
     c.object_->setCollisionFlags(flags);
     // Moving objects must stay awake or Bullet skips their pairs; static
@@ -357,7 +358,7 @@ btTransform PhysicsWorld::ChildPose(const Rigidbody& b, const Collider& c) {
 void PhysicsWorld::RebuildBody(Rigidbody& b) {
     bool wasIn = b.inWorld_;
     RemoveBodyFromWorld(b);
-    auto compound = std::make_unique<btCompoundShape>();
+    auto compound = std::make_unique<BulletCompound>();
     for (std::size_t i = 0; i < b.children_.size(); ++i) {
         Collider& c = *b.children_[i];
         Vector3 scale = c.transform().lossyScale();
@@ -368,7 +369,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         }
         c.childIndex_ = static_cast<int>(i);
         c.syncedVersion_ = c.transform().version();
-        compound->addChildShape(ChildPose(b, c), c.shape_.get());
+        compound->addChildShape(ChildPose(b, c), c.shape_->shape.get());
     }
     b.body_->setCollisionShape(emptyShape_.get());
     b.compound_ = std::move(compound);
@@ -414,7 +415,7 @@ void PhysicsWorld::ResolveMembership() {
             continue;
         }
         Vector3 scale = j->transform().lossyScale();
-        j->constraint_ = std::make_unique<btHingeConstraint>(*b->body_, ToBt(Vector3::Scale(j->anchor, scale)),
+        j->constraint_ = std::make_unique<BulletHinge>(*b->body_, ToBt(Vector3::Scale(j->anchor, scale)),
                                                              ToBt(j->axis.normalized()));
         j->body_ = b;
         b->joints_.push_back(j);
