@@ -8,7 +8,7 @@
 #include "platform/core/Key.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vector3.h"
-#include "platform/render/Draw2D.h"
+#include "platform/render/TextureId.h"
 
 namespace platform {
 class Animation;

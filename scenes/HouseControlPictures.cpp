@@ -5,6 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Color.h"
+#include "platform/render/Draw2D.h"
+
 namespace scenes {
 
 namespace {

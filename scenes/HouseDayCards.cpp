@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Color.h"
+#include "platform/render/Draw2D.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Utf8.h"
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/render/Draw2D.h"
+
 namespace content {
 
 namespace {

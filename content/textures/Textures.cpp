@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <numbers>
 
+#include "platform/core/Color.h"
+#include "platform/render/Draw2D.h"
+
 namespace content {
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/Draw2D.h"
+#include "platform/render/TextureId.h"
 
 namespace content {
 

@@ -5,10 +5,9 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
+#include "platform/render/TextureId.h"
 
 namespace platform {
-
-using TextureId = unsigned;  // 0 = plain colour
 
 // Screen-space quads for widgets, drawn after the 3D scene in submission order. Positions are screen pixels with
 // the origin at the lower left. Texture coordinates (0, 0) are the image's lower-left corner and (1, 1) its

@@ -2,7 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
-#include "platform/render/Draw2D.h"
+#include "platform/render/TextureId.h"
 
 namespace platform {
 

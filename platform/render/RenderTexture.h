@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Draw2D.h"
+#include "platform/render/TextureId.h"
 
 namespace platform {
 

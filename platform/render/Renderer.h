@@ -2,7 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Matrix4x4.h"
-#include "platform/physics/Bounds.h"
+#include "platform/core/Bounds.h"
 #include "platform/render/Material.h"
 
 namespace platform {

@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/core/Mathf.h"
+#include "platform/render/Draw2D.h"
 
 namespace platform {
 

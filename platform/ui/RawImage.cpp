@@ -1,5 +1,7 @@
 #include "platform/ui/RawImage.h"
 
+#include "platform/render/Draw2D.h"
+
 namespace platform {
 
 void RawImage::Draw(const UiDrawContext& context) {

@@ -5,7 +5,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/physics/Bounds.h"
+#include "platform/core/Bounds.h"
 
 namespace platform {
 

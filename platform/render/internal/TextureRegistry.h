@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/Draw2D.h"
+#include "platform/render/TextureId.h"
 
 namespace platform {
 

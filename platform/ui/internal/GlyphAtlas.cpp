@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/Draw2D.h"
+
 namespace platform {
 
 namespace {

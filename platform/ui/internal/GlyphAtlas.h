@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "platform/core/Vector3.h"
-#include "platform/render/Draw2D.h"
+#include "platform/render/TextureId.h"
 #include "platform/ui/Font.h"
 
 namespace platform {
