@@ -149,7 +149,7 @@ float NavMeshData::PathLength(const dtPolyRef* path, int count, Vector3 start, V
 NavMeshPathStatus NavMeshData::CalculatePath(Vector3 from, Vector3 to, Vector3 halfExtents,
                                              std::vector<Vector3>& corners) const {
     corners.clear();
-    Vector3 start, end, reached;
+    Vector3 start, end;
     const dtPolyRef startRef = FindNearest(from, halfExtents, start);
     const dtPolyRef endRef = FindNearest(to, halfExtents, end);
     if (!startRef || !endRef) return NavMeshPathStatus::PathInvalid;

@@ -537,7 +537,10 @@ void PhysicsWorld::DispatchTriggers() {
     for (const Pair& p : touching_)
         if (!tickTouching_.count(p)) events.push_back({Exit, p});
     touching_ = tickTouching_;
-    for (const auto& [kind, p] : events) {
+    for (const auto& event : events) {
+        // Named, not bound: the lambdas below capture them, and Clang 14 cannot capture structured bindings.
+        const Kind kind = event.first;
+        const Pair& p = event.second;
         void (Behaviour::*handler)(Collider&) = kind == Enter  ? &Behaviour::OnTriggerEnter
                                                 : kind == Stay ? &Behaviour::OnTriggerStay
                                                                : &Behaviour::OnTriggerExit;

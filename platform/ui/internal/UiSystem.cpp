@@ -262,10 +262,12 @@ void UiSystem::BeforeUpdate() {
     }
     // A finger that vanished without an end (focus lost, input reset) still lets go of its widget.
     std::vector<int> lost;
-    for (const auto& [id, state] : pointers_)
+    for (const auto& pointer : pointers_) {
+        const int id = pointer.first;
         if (id != PointerEventData::kMouse &&
             std::none_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; }))
             lost.push_back(id);
+    }
     for (int id : lost) Release(id, pointers_[id].lastPosition);
 }
 
