@@ -186,7 +186,8 @@ void NavMeshAgent::Plan() {
         startRef = mesh.FindNearest(ToVector(ag.npos), kSnapExtents, snapped);
     }
     const dtPolyRef endRef = mesh.FindNearest(destination_, kSnapExtents, end);
-    std::vector<dtPolyRef> path;
+    // Kept between plans (one is made at a time), so replanning allocates nothing.
+    static std::vector<dtPolyRef> path;
     const NavMeshPathStatus status =
         startRef && endRef ? mesh.FindPath(startRef, ToVector(ag.npos), endRef, end, path, reached)
                            : NavMeshPathStatus::PathInvalid;

@@ -1,6 +1,7 @@
 #include "platform/physics/CharacterController.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -102,7 +103,9 @@ struct MoveState {
     int flags = CollisionNone;
     bool grounded = false;
     bool landedSteep = false;
-    std::vector<ControllerColliderHit> hits;
+    // At most one hit rising, then one a slide and one a descent step: a move never allocates.
+    std::array<ControllerColliderHit, 1 + 2 * kMaxSlides> hits;
+    int hitCount = 0;
 };
 
 class CharacterMover {
@@ -195,7 +198,7 @@ private:
         hit.collider = r.collider;
         hit.rigidbody = r.collider->attachedRigidbody();
         hit.gameObject = &r.collider->gameObject();
-        s.hits.push_back(hit);
+        if (s.hitCount < static_cast<int>(s.hits.size())) s.hits[s.hitCount++] = hit;
     }
 
     int SideFlag(Vector3 n) const {
@@ -311,12 +314,13 @@ int CharacterController::Move(Vector3 delta) {
     float dt = Time::deltaTime();
     velocity_ = dt > 0 ? (s.p - start) / dt : Vector3::zero();
 
-    std::vector<Behaviour*> listeners;
-    for (const auto& b : gameObject().components())
-        if (!b->destroyed()) listeners.push_back(b.get());
-    for (const ControllerColliderHit& hit : s.hits)
-        for (Behaviour* b : listeners)
-            if (!b->destroyed()) b->OnControllerColliderHit(hit);
+    // Components a listener adds hear from the next move on.
+    const std::size_t listeners = gameObject().components().size();
+    for (int h = 0; h < s.hitCount; ++h)
+        for (std::size_t i = 0; i < listeners; ++i) {
+            Behaviour* b = gameObject().components()[i].get();
+            if (!b->destroyed()) b->OnControllerColliderHit(s.hits[h]);
+        }
     return flags_;
 }
 

@@ -13,7 +13,7 @@ bool Visible(char32_t cp) { return cp != U'\n' && cp != U'\r' && cp != U' ' && c
 
 void TextLayout::Build(const Font* font, float size, std::string_view text, const Rect& rect, TextAnchor anchor,
                        bool wrap) {
-    codePoints_ = Utf8::Decode(text);
+    Utf8::Decode(text, codePoints_);
     const std::size_t n = codePoints_.size();
     glyphIds_.assign(n, 0);
     advances_.assign(n, 0);

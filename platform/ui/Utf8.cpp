@@ -4,6 +4,12 @@ namespace platform {
 
 std::vector<char32_t> Utf8::Decode(std::string_view text) {
     std::vector<char32_t> out;
+    Decode(text, out);
+    return out;
+}
+
+void Utf8::Decode(std::string_view text, std::vector<char32_t>& out) {
+    out.clear();
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
@@ -32,7 +38,6 @@ std::vector<char32_t> Utf8::Decode(std::string_view text) {
         out.push_back(cp);
         i += extra + 1;
     }
-    return out;
 }
 
 void Utf8::Append(std::string& out, char32_t cp) {

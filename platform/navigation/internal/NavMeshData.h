@@ -11,6 +11,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/navigation/NavMeshPathStatus.h"
 #include "platform/navigation/internal/NavMeshBuildSettings.h"
+#include "platform/navigation/internal/TileCacheArena.h"
 #include "platform/navigation/internal/TileCacheCopyCompressor.h"
 #include "platform/navigation/internal/TileCacheFlagsProcess.h"
 
@@ -77,7 +78,7 @@ private:
     Size size_;
     TileCacheCopyCompressor compressor_;
     TileCacheFlagsProcess meshProcess_;
-    dtTileCacheAlloc allocator_;
+    TileCacheArena allocator_{256 * 1024};
     dtTileCache* tileCache_ = nullptr;
     dtNavMesh* navMesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;

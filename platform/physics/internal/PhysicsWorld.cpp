@@ -114,8 +114,8 @@ private:
 
 Rigidbody* NearestRegisteredBody(const Collider& c) {
     for (const Transform* t = &c.transform(); t; t = t->parent())
-        for (Rigidbody* b : t->gameObject().GetComponents<Rigidbody>())
-            if (b->registered()) return b;
+        for (const auto& component : t->gameObject().components())
+            if (auto* b = dynamic_cast<Rigidbody*>(component.get()); b && !b->destroyed() && b->registered()) return b;
     return nullptr;
 }
 
@@ -124,12 +124,15 @@ bool JoinsBody(const Collider& c) {
            !dynamic_cast<const MeshCollider*>(&c);
 }
 
+// Components added by a handler hear from the next event on. Components are
+// never taken out of the list mid-frame (destruction only marks them), so an
+// index stays good while a handler grows it.
 void Deliver(GameObject& target, Collider& other, void (Behaviour::*handler)(Collider&)) {
-    std::vector<Behaviour*> targets;
-    for (const auto& b : target.components())
-        if (!b->destroyed()) targets.push_back(b.get());
-    for (Behaviour* b : targets)
+    const std::size_t count = target.components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = target.components()[i].get();
         if (!b->destroyed()) (b->*handler)(other);
+    }
 }
 
 }  // namespace
@@ -523,24 +526,28 @@ void PhysicsWorld::CollectTriggerPairs() {
             Collider* cb = ColliderOf(b, p.m_index1);
             if (!ca || !cb) continue;
             // Two triggers make one pair, whichever order Bullet keeps them in.
-            if (ca->isTrigger() && cb->isTrigger()) tickTouching_.insert(ca->serial_ < cb->serial_ ? Pair{ca, cb} : Pair{cb, ca});
-            else if (ca->isTrigger()) tickTouching_.insert({ca, cb});
-            else tickTouching_.insert({cb, ca});
+            if (ca->isTrigger() && cb->isTrigger()) tickTouching_.push_back(ca->serial_ < cb->serial_ ? Pair{ca, cb} : Pair{cb, ca});
+            else if (ca->isTrigger()) tickTouching_.push_back({ca, cb});
+            else tickTouching_.push_back({cb, ca});
         }
     }
+    std::sort(tickTouching_.begin(), tickTouching_.end());
+    tickTouching_.erase(std::unique(tickTouching_.begin(), tickTouching_.end()), tickTouching_.end());
 }
 
 void PhysicsWorld::DispatchTriggers() {
-    enum Kind { Enter, Stay, Exit };
-    std::vector<std::pair<Kind, Pair>> events;
-    for (const Pair& p : tickTouching_) events.push_back({touching_.count(p) ? Stay : Enter, p});
+    auto has = [](const std::vector<Pair>& pairs, const Pair& p) {
+        return std::binary_search(pairs.begin(), pairs.end(), p);
+    };
+    std::vector<TriggerEvent>& events = triggerEvents_;
+    events.clear();
+    for (const Pair& p : tickTouching_) events.push_back({has(touching_, p) ? Stay : Enter, p});
     for (const Pair& p : touching_)
-        if (!tickTouching_.count(p)) events.push_back({Exit, p});
-    touching_ = tickTouching_;
+        if (!has(tickTouching_, p)) events.push_back({Exit, p});
+    touching_.swap(tickTouching_);
     for (const auto& event : events) {
-        // Named, not bound: the lambdas below capture them, and Clang 14 cannot capture structured bindings.
-        const Kind kind = event.first;
-        const Pair& p = event.second;
+        const TriggerKind kind = event.kind;
+        const Pair& p = event.pair;
         void (Behaviour::*handler)(Collider&) = kind == Enter  ? &Behaviour::OnTriggerEnter
                                                 : kind == Stay ? &Behaviour::OnTriggerStay
                                                                : &Behaviour::OnTriggerExit;

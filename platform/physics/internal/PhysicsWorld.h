@@ -115,8 +115,15 @@ private:
     std::vector<HingeJoint*> joints_;
     bool membershipDirty_ = false;
     std::set<std::pair<const Collider*, const Collider*>> ignored_;
-    std::set<Pair> touching_;      // pairs of the last physics tick
-    std::set<Pair> tickTouching_;  // being gathered during this tick
+    // Sorted, without repeats; kept between ticks so a steady frame allocates nothing.
+    std::vector<Pair> touching_;      // pairs of the last physics tick
+    std::vector<Pair> tickTouching_;  // being gathered during this tick
+    enum TriggerKind { Enter, Stay, Exit };
+    struct TriggerEvent {
+        TriggerKind kind;
+        Pair pair;
+    };
+    std::vector<TriggerEvent> triggerEvents_;
     Vector3 gravity_{0, -9.81f, 0};
 
     // Any transform change anywhere moves the global version, so a query can

@@ -19,12 +19,8 @@ const std::vector<Camera*>& RenderSystem::cameras() {
 }
 
 void RenderSystem::UpdateVisibility() {
-    struct View {
-        Frustum frustum;
-        int mask;
-    };
-    std::vector<View> views;
-    views.reserve(cameras_.size());
+    std::vector<View>& views = views_;
+    views.clear();
     for (const Camera* c : cameras_) views.push_back({Frustum(ToGlm(c->viewProjection())), c->cullingMask});
     for (Renderer* r : renderers_) {
         const Bounds box = r->worldBounds();

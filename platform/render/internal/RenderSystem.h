@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/render/internal/Frustum.h"
 
 namespace platform {
 
@@ -47,6 +48,11 @@ private:
     std::vector<Light*> lights_;
     std::vector<Outline*> outlines_;
     std::vector<PostProcessVolume*> volumes_;
+    struct View {
+        Frustum frustum;
+        int mask;
+    };
+    std::vector<View> views_;  // kept so that a frame's culling allocates nothing
 };
 
 }  // namespace platform

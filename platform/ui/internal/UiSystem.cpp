@@ -71,10 +71,13 @@ void UiSystem::UseFont(const std::vector<std::string>& searchPaths) {
 void UiSystem::BuildNodes() {
     nodes_.clear();
     items_.clear();
-    std::vector<Canvas*> order = canvases_;
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    for (Canvas* canvas : order) {
+    // By sort order, canvases of the same order as they came: an insertion sort is stable and, unlike
+    // std::stable_sort, needs no buffer of its own.
+    drawOrder_.assign(canvases_.begin(), canvases_.end());
+    for (std::size_t i = 1; i < drawOrder_.size(); ++i)
+        for (std::size_t j = i; j > 0 && drawOrder_[j - 1]->sortOrder > drawOrder_[j]->sortOrder; --j)
+            std::swap(drawOrder_[j - 1], drawOrder_[j]);
+    for (Canvas* canvas : drawOrder_) {
         if (!Live(*canvas)) continue;
         Visit(canvas->gameObject(), canvas->RootRect(), 1, true, canvas->EffectiveScale(), true);
     }
@@ -135,8 +138,8 @@ void UiSystem::Render() {
 
 // ---- ray casts ----------------------------------------------------------------------------------------
 
-std::vector<GameObject*> UiSystem::RaycastNodes(Vector2 screenPoint) const {
-    std::vector<GameObject*> hits;
+void UiSystem::RaycastNodes(Vector2 screenPoint, std::vector<GameObject*>& hits) const {
+    hits.clear();
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         const Node& node = nodes_[it->node];
         if (!it->graphic->raycastTarget || !node.blocksRaycasts) continue;
@@ -144,12 +147,13 @@ std::vector<GameObject*> UiSystem::RaycastNodes(Vector2 screenPoint) const {
         if (!pixels.Contains(screenPoint)) continue;
         if (hits.empty() || hits.back() != node.object) hits.push_back(node.object);
     }
-    return hits;
 }
 
 std::vector<GameObject*> UiSystem::Raycast(Vector2 screenPoint) {
     BuildNodes();
-    return RaycastNodes(screenPoint);
+    std::vector<GameObject*> hits;
+    RaycastNodes(screenPoint, hits);
+    return hits;
 }
 
 bool UiSystem::IsPointerOverWidget(Vector2 screenPoint) { return !Raycast(screenPoint).empty(); }
@@ -232,7 +236,9 @@ void UiSystem::BeforeUpdate() {
 
     const Input& input = Engine::Current().input();
     const Vector2 mouse = input.mouse();
-    const std::vector<GameObject*> hits = Raycast(mouse);
+    BuildNodes();
+    RaycastNodes(mouse, mouseHits_);
+    const std::vector<GameObject*>& hits = mouseHits_;
     hovered_.clear();
     if (!hits.empty())
         for (Transform* t = &hits.front()->transform(); t; t = t->parent()) hovered_.push_back(&t->gameObject());

@@ -80,7 +80,7 @@ private:
 
     void BuildNodes();
     void Visit(GameObject& object, const Rect& parent, float alpha, bool blocks, float scale, bool root);
-    std::vector<GameObject*> RaycastNodes(Vector2 screenPoint) const;
+    void RaycastNodes(Vector2 screenPoint, std::vector<GameObject*>& hits) const;
     static GameObject* HandlerObject(GameObject* hit);
     template <class F>
     static void Send(GameObject* target, F&& call);
@@ -89,6 +89,9 @@ private:
     void Release(int id, Vector2 position);
 
     std::vector<Canvas*> canvases_;
+    // Kept between frames so that laying out and hovering allocate nothing once they have their size.
+    std::vector<Canvas*> drawOrder_;
+    std::vector<GameObject*> mouseHits_;
     std::vector<Node> nodes_;
     std::vector<DrawItem> items_;
     std::map<int, PointerState> pointers_;
