@@ -1,6 +1,7 @@
 #include "platform/core/StoredSettings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,6 +68,9 @@ bool IntFromJson(const json& j, std::int32_t& out) {
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
+
+// Settings are a handful of short values; anything this big is not ours.
+constexpr std::size_t kLargestFile = 1 << 20;
 
 }  // namespace
 
@@ -143,24 +147,54 @@ void StoredSettings::Open(std::string path) {
 }
 
 void StoredSettings::Load() {
-    std::error_code ec;
-    fs::file_status status = fs::symlink_status(path_, ec);
-    if (status.type() == fs::file_type::not_found) return;  // first run
-
-    std::string text;
-    std::FILE* f = std::fopen(path_.c_str(), "rb");
-    if (!f) {
+    // stat follows a symbolic link to the file it names; a link to nothing is a first run too.
+    struct stat info {};
+    if (::stat(path_.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return;  // first run
         SetAside(ErrnoText());
         return;
     }
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    bool readFailed = std::ferror(f) != 0;
-    std::string readError = readFailed ? ErrnoText() : "";
-    std::fclose(f);
-    if (readFailed) {
+    // A FIFO would block the open, a device could stream for ever, and renaming
+    // either aside would break whatever else uses it: only plain files are ours.
+    if (!S_ISREG(info.st_mode)) {
+        LeaveAlone("it is not a regular file");
+        return;
+    }
+    // Non-blocking in case a FIFO took the file's place since the stat.
+    int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        SetAside(ErrnoText());
+        return;
+    }
+    std::string text;
+    std::string readError;
+    std::string refusal;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        refusal = "it is not a regular file";
+    } else {
+        char buffer[4096];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                readError = ErrnoText();
+                break;
+            }
+            if (n == 0) break;
+            text.append(buffer, static_cast<std::size_t>(n));
+            if (text.size() > kLargestFile) {
+                refusal = "it is larger than 1 MB";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (!readError.empty()) {
         SetAside(readError);
+        return;
+    }
+    if (!refusal.empty()) {
+        LeaveAlone(refusal);
         return;
     }
 
@@ -202,6 +236,12 @@ void StoredSettings::Load() {
         return;
     }
     values_ = std::move(loaded);
+}
+
+void StoredSettings::LeaveAlone(const std::string& reason) {
+    saveBlocked_ = true;
+    Log::Error("Stored settings: " + path_ + " is not read (" + reason +
+               "); left as it is, starting from defaults and not saving this run");
 }
 
 void StoredSettings::SetAside(const std::string& reason) {

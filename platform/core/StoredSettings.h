@@ -28,7 +28,9 @@ public:
     static bool Save();
 
     // Engine side. Loading a file that cannot be read or parsed moves it aside
-    // to "<file>.corrupt-N", warns once and starts empty.
+    // to "<file>.corrupt-N", warns once and starts empty. Anything but a
+    // regular file (or a link to one) of at most 1 MB is not read at all: it is
+    // left in place with one error, and this run does not save over it.
     // An empty path keeps everything in memory and saving does nothing.
     void Open(std::string path);
     bool Flush();
@@ -49,12 +51,14 @@ public:
 private:
     void Load();
     void SetAside(const std::string& reason);
+    void LeaveAlone(const std::string& reason);
     bool WriteFile(const std::string& text, std::string& error) const;
     std::string path_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
-    // Set when an unreadable file could not be moved aside: saving over it
-    // would destroy the only copy of whatever it holds.
+    // Set when an unreadable file could not be moved aside, or when the path
+    // names something that is not ours to read: saving over it would destroy
+    // the only copy of whatever it holds.
     bool saveBlocked_ = false;
 };
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -184,16 +187,45 @@ TEST(StoredSettings, KeptAsideCopiesTakeTheNextFreeNumber) {
     EXPECT_EQ(CountLevel(e, Log::Level::Warning), 1u);
 }
 
-TEST(StoredSettings, UnreadableFileIsKeptAside) {
+TEST(StoredSettings, OnlyARegularFileOfAtMostOneMegabyteIsRead) {
+    // Each of these would block, read without end or be renamed from under its owner if it were read.
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to an endless device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a folder", [](const std::string& p) { fs::create_directories(p); }},
+        {"a file over 1 MB", [](const std::string& p) { WriteAll(p, "{\"text\": {\"k\": \"" + std::string(1 << 20, 'x') + "\"}}"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsFolder folder;
+        const std::string path = folder.file();
+        c.make(path);
+        const auto before = fs::symlink_status(path).type();
+        Engine e(WithFile(path));
+        EXPECT_EQ(CountLevel(e, Log::Level::Error), 1u);
+        EXPECT_TRUE(e.log().Contains("is not read"));
+        EXPECT_FALSE(StoredSettings::HasKey("k"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".corrupt-1")));
+        StoredSettings::SetInt("k", 3);
+        EXPECT_FALSE(StoredSettings::Save());
+        EXPECT_EQ(fs::symlink_status(path).type(), before) << "left as it was";
+    }
+}
+
+TEST(StoredSettings, ALinkToARegularFileIsReadAndAFileOfExactlyOneMegabyteToo) {
     SettingsFolder folder;
-    const std::string path = folder.file();
-    fs::create_directories(path);  // reading a folder fails even for root
-    Engine e(WithFile(path));
-    EXPECT_EQ(CountLevel(e, Log::Level::Warning), 1u);
-    EXPECT_TRUE(fs::is_directory(path + ".corrupt-1"));
-    StoredSettings::SetInt("k", 3);
-    ASSERT_TRUE(StoredSettings::Save());
-    EXPECT_TRUE(fs::is_regular_file(path));
+    std::string text = "{\"text\": {\"k\": \"\"}}";
+    text.insert(text.size() - 3, std::string((1 << 20) - text.size(), 'x'));
+    ASSERT_EQ(text.size(), std::size_t{1} << 20);
+    WriteAll(folder.file("real.json"), text);
+    fs::create_symlink("real.json", folder.file());
+    Engine e(WithFile(folder.file()));
+    EXPECT_EQ(CountLevel(e, Log::Level::Error) + CountLevel(e, Log::Level::Warning), 0u);
+    EXPECT_EQ(StoredSettings::GetString("k").size(), (1u << 20) - 19);
 }
 
 TEST(StoredSettings, FailedSaveLogsOneErrorAndKeepsTheValuesInMemory) {
