@@ -71,6 +71,8 @@ std::string ErrnoText() { return std::strerror(errno); }
 
 // Settings are a handful of short values; anything this big is not ours.
 constexpr std::size_t kLargestFile = 1 << 20;
+// Past this many kept copies something keeps breaking the file; more copies would not help.
+constexpr int kMostAsideCopies = 1000;
 
 }  // namespace
 
@@ -245,16 +247,26 @@ void StoredSettings::LeaveAlone(const std::string& reason) {
 }
 
 void StoredSettings::SetAside(const std::string& reason) {
-    std::error_code ec;
     std::string aside;
-    for (int n = 1;; ++n) {
-        aside = path_ + ".corrupt-" + std::to_string(n);
-        if (fs::symlink_status(aside, ec).type() == fs::file_type::not_found) break;
+    std::string searchError = "every name up to .corrupt-" + std::to_string(kMostAsideCopies) + " is taken";
+    for (int n = 1; n <= kMostAsideCopies; ++n) {
+        std::string candidate = path_ + ".corrupt-" + std::to_string(n);
+        std::error_code ec;
+        fs::file_type type = fs::symlink_status(candidate, ec).type();
+        if (type == fs::file_type::not_found) {
+            aside = std::move(candidate);
+            break;
+        }
+        // A folder that cannot be searched or a name too long fails the same way for every number.
+        if (ec) {
+            searchError = ec.message();
+            break;
+        }
     }
-    if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+    if (aside.empty() || std::rename(path_.c_str(), aside.c_str()) != 0) {
         saveBlocked_ = true;
-        Log::Error("Stored settings: " + path_ + " cannot be read (" + reason + ") nor moved aside (" + ErrnoText() +
-                   "); starting from defaults and not saving this run");
+        Log::Error("Stored settings: " + path_ + " cannot be read (" + reason + ") nor moved aside (" +
+                   (aside.empty() ? searchError : ErrnoText()) + "); starting from defaults and not saving this run");
         return;
     }
     Log::Warning("Stored settings: " + path_ + " cannot be read (" + reason + "); kept as " + aside +

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
@@ -226,6 +227,49 @@ TEST(StoredSettings, ALinkToARegularFileIsReadAndAFileOfExactlyOneMegabyteToo) {
     Engine e(WithFile(folder.file()));
     EXPECT_EQ(CountLevel(e, Log::Level::Error) + CountLevel(e, Log::Level::Warning), 0u);
     EXPECT_EQ(StoredSettings::GetString("k").size(), (1u << 20) - 19);
+}
+
+TEST(StoredSettings, WhenNoAsideNameCanBeHadTheSearchEndsWithOneErrorAndTheFileStays) {
+    struct Case {
+        const char* name;
+        std::string fileName;
+        int takenCopies;
+    };
+    const Case cases[] = {
+        {"the aside name is too long", std::string(250, 's'), 0},  // 250 fits, 250 + ".corrupt-1" does not
+        {"every aside name is taken", "settings.json", 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsFolder folder;
+        const std::string path = folder.file(c.fileName);
+        WriteAll(path, "not json");
+        for (int n = 1; n <= c.takenCopies; ++n) WriteAll(path + ".corrupt-" + std::to_string(n), "older");
+        Engine e(WithFile(path));
+        EXPECT_EQ(CountLevel(e, Log::Level::Error), 1u);
+        EXPECT_TRUE(e.log().Contains("nor moved aside"));
+        EXPECT_EQ(ReadAll(path), "not json");
+        StoredSettings::SetInt("k", 1);
+        EXPECT_FALSE(StoredSettings::Save());
+        EXPECT_EQ(ReadAll(path), "not json");
+    }
+}
+
+TEST(StoredSettings, AFolderThatCannotBeSearchedEndsTheSearchWithOneError) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root searches any folder, so the permission cannot be taken away";
+    SettingsFolder folder;
+    const std::string locked = folder.file("locked");
+    fs::create_directories(locked);
+    WriteAll(locked + "/settings.json", "{}");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+    {
+        Engine e(WithFile(locked + "/settings.json"));
+        EXPECT_EQ(CountLevel(e, Log::Level::Error), 1u);
+        StoredSettings::SetInt("k", 1);
+        EXPECT_FALSE(StoredSettings::Save());
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_EQ(ReadAll(locked + "/settings.json"), "{}");
 }
 
 TEST(StoredSettings, FailedSaveLogsOneErrorAndKeepsTheValuesInMemory) {
