@@ -71,6 +71,36 @@ std::string ErrnoText() { return std::strerror(errno); }
 
 // Settings are a handful of short values; anything this big is not ours.
 constexpr std::size_t kLargestFile = 1 << 20;
+fs::path FollowLinks(fs::path path) {
+    // 40 hops is where the kernel gives up on a chain of links too (ELOOP).
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) break;
+        fs::path next = fs::read_symlink(path, ec);
+        if (ec) break;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
+// What fopen would give a new file; umask can only be read by setting it.
+mode_t NewFileMode() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool WriteWhole(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 // Past this many kept copies something keeps breaking the file; more copies would not help.
 constexpr int kMostAsideCopies = 1000;
 
@@ -302,39 +332,41 @@ bool StoredSettings::Flush() {
 }
 
 bool StoredSettings::WriteFile(const std::string& text, std::string& error) const {
-    fs::path target(path_);
+    // Saving through a link replaces the file it names and keeps the link.
+    const fs::path target = FollowLinks(path_);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::error_code ec;
-    if (target.has_parent_path()) {
-        fs::create_directories(target.parent_path(), ec);
-        if (ec) {
-            error = "cannot create " + target.parent_path().string() + ": " + ec.message();
-            return false;
-        }
+    fs::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot create " + folder.string() + ": " + ec.message();
+        return false;
     }
-    std::string tmp = path_ + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
+    // A name of its own, so that two games saving at once never write into one temporary.
+    std::string tmp = target.string() + ".tmp-XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) {
         error = tmp + ": " + ErrnoText();
         return false;
     }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-              ::fsync(fileno(f)) == 0;
+    // mkstemp makes the file private; the settings keep the mode they had.
+    struct stat old {};
+    mode_t mode = ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : NewFileMode();
+    bool ok = ::fchmod(fd, mode) == 0 && WriteWhole(fd, text) && ::fsync(fd) == 0;
     if (!ok) error = tmp + ": " + ErrnoText();
-    if (std::fclose(f) != 0 && ok) {
+    if (::close(fd) != 0 && ok) {
         ok = false;
         error = tmp + ": " + ErrnoText();
     }
-    if (ok && std::rename(tmp.c_str(), path_.c_str()) != 0) {
+    if (ok && std::rename(tmp.c_str(), target.c_str()) != 0) {
         ok = false;
         error = "cannot replace the file: " + ErrnoText();
     }
     if (!ok) {
-        std::remove(tmp.c_str());
+        ::unlink(tmp.c_str());
         return false;
     }
     // The rename itself is durable only once the folder is synced.
-    std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

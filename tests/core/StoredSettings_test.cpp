@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -136,7 +138,6 @@ TEST(StoredSettings, WritesReachTheFileOnlyOnSaveWhichLeavesNoTemporaryBehind) {
     StoredSettings::SetString("SavedRandomSeed", "abc");
     ASSERT_TRUE(StoredSettings::Save());
     EXPECT_FALSE(e.settings().dirty());
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
     StoredSettings::SetInt("MusicEnabled", 0);
     ASSERT_TRUE(StoredSettings::Save());
     {
@@ -147,7 +148,10 @@ TEST(StoredSettings, WritesReachTheFileOnlyOnSaveWhichLeavesNoTemporaryBehind) {
     }
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder.dir)) names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"settings.json"});
+    std::sort(names.begin(), names.end());
+    // The leftover might be another saver's temporary: not ours to remove.
+    EXPECT_EQ(names, (std::vector<std::string>{"settings.json", "settings.json.tmp"}));
+    EXPECT_EQ(ReadAll(path + ".tmp"), "left over from a crash");
 }
 
 TEST(StoredSettings, UnparsableFileIsKeptAsideWithOneWarningAndDefaultsAreUsed) {
@@ -270,6 +274,71 @@ TEST(StoredSettings, AFolderThatCannotBeSearchedEndsTheSearchWithOneError) {
     }
     fs::permissions(locked, fs::perms::owner_all);
     EXPECT_EQ(ReadAll(locked + "/settings.json"), "{}");
+}
+
+TEST(StoredSettings, TwoGamesSavingAtOnceLeaveOneWholeVersionAndBothSucceed) {
+    SettingsFolder folder;
+    const std::string path = folder.file();
+    // Big enough that the two writes overlap in time.
+    const std::string payload(64 * 1024, 'p');
+    auto save = [&](const std::string& who) {
+        StoredSettings store;
+        store.Open(path);
+        store.set("who", who);
+        store.set("payload", who + payload);
+        return store.Flush();
+    };
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        pid_t savers[2];
+        for (int i = 0; i < 2; ++i) {
+            savers[i] = ::fork();
+            ASSERT_GE(savers[i], 0);
+            if (savers[i] == 0) ::_exit(save(i == 0 ? "A" : "B") ? 0 : 1);
+        }
+        for (pid_t saver : savers) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        StoredSettings store;
+        store.Open(path);
+        const std::string who = store.getString("who", "");
+        ASSERT_TRUE(who == "A" || who == "B") << "torn or set aside: " << ReadAll(path).substr(0, 80);
+        EXPECT_EQ(store.getString("payload", ""), who + payload);
+        ASSERT_EQ(std::distance(fs::directory_iterator(folder.dir), fs::directory_iterator()), 1)
+            << "a temporary or a kept copy is left";
+    }
+}
+
+TEST(StoredSettings, SavingKeepsTheFilesModeAndReplacesTheFileALinkNames) {
+    SettingsFolder folder;
+    WriteAll(folder.file("real.json"), "{}");
+    fs::permissions(folder.file("real.json"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real.json", folder.file());
+    {
+        Engine e(WithFile(folder.file()));
+        StoredSettings::SetInt("k", 7);
+        ASSERT_TRUE(StoredSettings::Save());
+    }
+    EXPECT_TRUE(fs::is_symlink(folder.file()));
+    EXPECT_EQ(fs::status(folder.file("real.json")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    Engine e(WithFile(folder.file("real.json")));
+    EXPECT_EQ(StoredSettings::GetInt("k"), 7);
+}
+
+TEST(StoredSettings, ANewFileGetsTheUsualModeNotThePrivateOneOfATemporary) {
+    SettingsFolder folder;
+    const mode_t mask = ::umask(022);
+    {
+        Engine e(WithFile(folder.file()));
+        StoredSettings::SetInt("k", 7);
+        ASSERT_TRUE(StoredSettings::Save());
+    }
+    ::umask(mask);
+    EXPECT_EQ(fs::status(folder.file()).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST(StoredSettings, FailedSaveLogsOneErrorAndKeepsTheValuesInMemory) {
