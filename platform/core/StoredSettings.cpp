@@ -37,6 +37,10 @@ json FloatToJson(float f) {
     return static_cast<double>(f);  // printed with enough digits to read back exactly
 }
 
+bool FitsFloat(double d) {
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 bool FloatFromJson(const json& j, float& out) {
     if (j.is_number()) {
         out = static_cast<float>(j.get<double>());
@@ -253,6 +257,13 @@ void StoredSettings::Load() {
                       }) &&
               section(kFloats,
                       [&](const std::string& key, const json& v) {
+                          // As a float it would silently become infinite; one lost value is no reason to
+                          // set the whole file aside.
+                          if (v.is_number() && !FitsFloat(v.get<double>())) {
+                              Log::Warning("Stored settings: the float " + key + " = " + v.dump() +
+                                           " is beyond the float range; it reads as the default");
+                              return true;
+                          }
                           float x;
                           if (!FloatFromJson(v, x)) return false;
                           loaded[key] = Value(std::in_place_type<float>, x);

@@ -181,6 +181,30 @@ TEST(StoredSettings, UnparsableFileIsKeptAsideWithOneWarningAndDefaultsAreUsed) 
     }
 }
 
+TEST(StoredSettings, AStoredFloatBeyondTheFloatRangeReadsAsTheDefaultWithOneWarning) {
+    for (const char* number : {"1e39", "-3.5e38", "1.7e308"}) {
+        SCOPED_TRACE(number);
+        SettingsFolder folder;
+        const std::string path = folder.file();
+        const std::string content = std::string("{\"float\": {\"MouseSensitivity\": ") + number +
+                                    ", \"Other\": 2.5}, \"int\": {\"MusicEnabled\": 0}}";
+        WriteAll(path, content);
+        Engine e(WithFile(path));
+        EXPECT_EQ(CountLevel(e, Log::Level::Warning), 1u);
+        EXPECT_FALSE(StoredSettings::HasKey("MouseSensitivity"));
+        EXPECT_EQ(StoredSettings::GetFloat("MouseSensitivity", 5), 5);
+        EXPECT_EQ(StoredSettings::GetFloat("Other"), 2.5f) << "the rest of the file still counts";
+        EXPECT_EQ(StoredSettings::GetInt("MusicEnabled", 1), 0);
+        EXPECT_EQ(ReadAll(path), content);
+    }
+    // The largest float itself is in range and comes back exactly.
+    SettingsFolder folder;
+    WriteAll(folder.file(), "{\"float\": {\"f\": 3.4028234663852886e+38}}");
+    Engine e(WithFile(folder.file()));
+    EXPECT_EQ(CountLevel(e, Log::Level::Warning), 0u);
+    EXPECT_EQ(StoredSettings::GetFloat("f"), std::numeric_limits<float>::max());
+}
+
 TEST(StoredSettings, KeptAsideCopiesTakeTheNextFreeNumber) {
     SettingsFolder folder;
     const std::string path = folder.file();
