@@ -20,6 +20,12 @@ bool ParsePositiveSeconds(const std::string& text, double& out) {
     return ParseNumber(text, out) && std::isfinite(out) && out > 0;
 }
 
+// Steps shorter than this stop moving game time once they are added to it as
+// floats (or to a long-running trace clock), so the run would spin for ever.
+constexpr double kShortestStep = 1e-4;
+
+bool ParseStep(const std::string& text, double& out) { return ParseNumber(text, out) && out >= kShortestStep; }
+
 std::vector<std::string> SplitNames(const std::string& text) {
     std::vector<std::string> out;
     std::size_t start = 0;
@@ -42,13 +48,13 @@ std::string HelpText() {
   --headless            no window, no GL, no audio device; fixed frame time
   --frames N            run N frames, then exit 0
   --seconds S           run S seconds of game time, then exit 0
-  --fixed-dt S          fixed frame time in seconds (headless default 1/60)
+  --fixed-dt S          fixed frame time in seconds, 0.0001 to 1 (headless default 1/60)
   --seed N              seed of the random generator (default 1)
   --input FILE          drive the game from an input script
   --log FILE            write the log to FILE (default: standard error)
   --settings FILE       stored settings file (default: $XDG_CONFIG_HOME/cronehouse/settings.json)
   --trace FILE          write a JSON line of the traced objects every --trace-every seconds
-  --trace-every S       trace interval in seconds of game time (default 0.5)
+  --trace-every S       trace interval in seconds of game time, at least 0.0001 (default 0.5)
   --trace-objects A,B   objects to trace by name (default: the player and every navigation agent)
   --touch               use the on-screen touch controls; mouse presses act as touches
   --fullscreen          start in fullscreen (F11 or Alt+Enter toggles)
@@ -68,13 +74,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         {"--scene", [&](const std::string& v) { o.scene = v; return !v.empty(); }},
         {"--frames", [&](const std::string& v) { long n = 0; return ParseNumber(v, n) && n >= 0 && (o.frames = n, true); }},
         {"--seconds", [&](const std::string& v) { double s = 0; return ParsePositiveSeconds(v, s) && (o.seconds = s, true); }},
-        {"--fixed-dt", [&](const std::string& v) { double s = 0; return ParsePositiveSeconds(v, s) && s <= 1 && (o.fixedDt = s, true); }},
+        {"--fixed-dt", [&](const std::string& v) { double s = 0; return ParseStep(v, s) && s <= 1 && (o.fixedDt = s, true); }},
         {"--seed", [&](const std::string& v) { o.seedGiven = true; return ParseNumber(v, o.seed); }},
         {"--input", [&](const std::string& v) { o.inputScript = v; return !v.empty(); }},
         {"--log", [&](const std::string& v) { o.logFile = v; return !v.empty(); }},
         {"--settings", [&](const std::string& v) { o.settingsFile = v; return !v.empty(); }},
         {"--trace", [&](const std::string& v) { o.traceFile = v; return !v.empty(); }},
-        {"--trace-every", [&](const std::string& v) { return ParsePositiveSeconds(v, o.traceEvery); }},
+        {"--trace-every", [&](const std::string& v) { return ParseStep(v, o.traceEvery) && std::isfinite(o.traceEvery); }},
         {"--trace-objects", [&](const std::string& v) { o.traceObjects = SplitNames(v); return !o.traceObjects.empty(); }},
         {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
         {"--width", [&](const std::string& v) { return ParseNumber(v, o.width) && o.width >= 160; }},

@@ -47,6 +47,9 @@ TEST(CommandLine, BadOptionsAndValuesAreRefused) {
         {"--bogus"}, {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seconds", "0"},
         {"--seconds", "nan"}, {"--fixed-dt", "2"}, {"--seed", "-1"}, {"--trace-every", "0"},
         {"--trace-objects", ","}, {"--width", "12"},
+        // Steps this small stop advancing the clocks they are added to, and the run would never end.
+        {"--trace-every", "1e-17"}, {"--fixed-dt", "1e-300"}, {"--trace-every", "0.00009"}, {"--fixed-dt", "0.00009"},
+        {"--trace-every", "inf"},
     };
     for (const auto& args : bad) {
         std::string error;
@@ -58,6 +61,9 @@ TEST(CommandLine, BadOptionsAndValuesAreRefused) {
     EXPECT_TRUE(o.headless);
     EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
     EXPECT_EQ(o.traceObjects, (std::vector<std::string>{"Crone", "Player"}));
+    o = Parse({"--trace-every", "0.0001", "--fixed-dt", "0.0001"});
+    EXPECT_DOUBLE_EQ(o.traceEvery, 1e-4);
+    EXPECT_DOUBLE_EQ(*o.fixedDt, 1e-4);
 }
 
 TEST(HeadlessRun, AMalformedScriptStopsBeforeTheFirstFrameNamingTheLine) {
