@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/DayCardSprite.h"
 #include "scenes/HouseDayCards.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/Layers.h"
@@ -81,10 +82,12 @@ void AddHouseDays(platform::Scene& scene, const HouseDaysRefs& refs) {
     for (int day = 1; day <= HouseDayCards::kDays; ++day) {
         auto& card = FullScreen(scene, canvasObject, "DayCard" + std::to_string(day));
         auto& image = card.AddComponent<platform::Image>();
-        image.sprite = HouseDayCards::Card(day);
         image.color = {1, 1, 1, 0};
         image.raycastTarget = false;
         card.SetActive(false);
+        auto& painter = card.AddComponent<DayCardSprite>();
+        painter.day = day;
+        painter.image = &image;
         d.dayImages.push_back(&image);
     }
 

@@ -63,12 +63,12 @@ TEST(DayCards, TheHouseCardFadesInAsOneWithNothingDrawnOverItAtFullOpacity) {
     ASSERT_NE(days, nullptr);
     ASSERT_EQ(days->dayImages.size(), 5u);
     platform::Image* card = days->dayImages[0];
-    EXPECT_EQ(card->sprite, HouseDayCards::Card(1));
 
     bool checked = false;
     for (int i = 0; i < 90 && !checked; ++i) {
         house.engine.RunFrame(1.0f / 60);
         if (!card->gameObject().activeInHierarchy() || card->color.a < 0.2f || card->color.a > 0.8f) continue;
+        EXPECT_EQ(card->sprite, HouseDayCards::Card(1)) << "a card shows its own day's picture";
         // Draw the widgets of this frame again to read what goes on the screen.
         house.engine.System<platform::UiSystem>().Render();
         const auto& quads = platform::Draw2D::frameQuads();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace platform {
+class Image;
+}
+
+namespace scenes {
+
+// Paints its day's card the first time the card is shown: the five cards
+// take most of the time the house needs to open, and a run sees only the
+// days it reaches.
+class DayCardSprite : public platform::Behaviour {
+public:
+    int day = 1;
+    platform::Image* image = nullptr;
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace scenes
