@@ -29,9 +29,23 @@ float SinceLast(float t, float period, const float* offsets, int count, int* whi
 }
 
 // A plucked low string: harmonics that die away faster the higher they are.
+// The harmonics come from one sine and cosine by the angle-sum recurrence,
+// and their decays from one exponential: the chase theme is made as the
+// house opens, and this is most of its cost.
 float Pluck(float f, float t) {
+    const float x = kTwoPi * f * t;
+    const float c2 = 2 * std::cos(x);
+    const float step = std::exp(-5 * t);
+    float previous = 0, current = std::sin(x);  // sin(0 x), sin(1 x)
+    float decay = std::exp(-13 * t);            // e^-(8 + 5k) t for k = 1
     float v = 0;
-    for (int k = 1; k <= 6; ++k) v += std::sin(kTwoPi * k * f * t) * std::exp(-t * (8 + 5.0f * k)) / k;
+    for (int k = 1; k <= 6; ++k) {
+        v += current * decay / k;
+        const float next = c2 * current - previous;
+        previous = current;
+        current = next;
+        decay *= step;
+    }
     return v;
 }
 
@@ -104,8 +118,11 @@ Signal HouseAmbience(int rate) {
 
 }  // namespace
 
-void AddMusicSounds(std::vector<platform::AudioClip>& out, int rate) {
+void AddChaseMusic(std::vector<platform::AudioClip>& out, int rate) {
     out.push_back(ChaseTheme(rate).ToClip("chase_theme"));
+}
+
+void AddHouseAmbience(std::vector<platform::AudioClip>& out, int rate) {
     out.push_back(HouseAmbience(rate).ToClip("house_ambience"));
 }
 

@@ -6,7 +6,9 @@
 
 namespace content {
 
-// Synthesises this family's clips at `sampleRate` and appends them.
-void AddMusicSounds(std::vector<platform::AudioClip>& out, int sampleRate);
+// The two long pieces, each synthesised at `sampleRate` and appended on its own
+// (each takes as long as all the short sounds together).
+void AddChaseMusic(std::vector<platform::AudioClip>& out, int sampleRate);
+void AddHouseAmbience(std::vector<platform::AudioClip>& out, int sampleRate);
 
 }  // namespace content

@@ -1,6 +1,8 @@
 #include "content/sounds/Sounds.h"
 
+#include <array>
 #include <string>
+#include <thread>
 
 #include "content/sounds/DaySounds.h"
 #include "content/sounds/HouseSounds.h"
@@ -11,11 +13,20 @@
 
 namespace content {
 
+// The families are synthesised side by side: each seeds its own noise, so the
+// clips come out the same, in the same order, as one after the other.
 Sounds::Sounds() {
-    AddHouseSounds(clips_, kSampleRate);
-    AddHunterSounds(clips_, kSampleRate);
-    AddMusicSounds(clips_, kSampleRate);
-    AddDaySounds(clips_, kSampleRate);
+    using Family = void (*)(std::vector<platform::AudioClip>&, int);
+    constexpr std::array<Family, 5> families{AddHouseSounds, AddHunterSounds, AddChaseMusic, AddHouseAmbience,
+                                             AddDaySounds};
+    std::array<std::vector<platform::AudioClip>, families.size()> made;
+    std::vector<std::thread> workers;
+    for (std::size_t i = 1; i < families.size(); ++i)
+        workers.emplace_back([&, i] { families[i](made[i], kSampleRate); });
+    families[0](made[0], kSampleRate);
+    for (std::thread& w : workers) w.join();
+    for (auto& family : made)
+        for (auto& clip : family) clips_.push_back(std::move(clip));
 }
 
 const Sounds& Sounds::Instance() {
