@@ -1,5 +1,8 @@
 #include "scenes/House.h"
 
+#include <future>
+
+#include "content/sounds/Sounds.h"
 #include "hunter/Crone_AI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -22,6 +25,9 @@ namespace scenes {
 
 void House::Build(platform::Scene& scene) {
     const bool touch = platform::Application::isTouchScheme();
+    // The sounds are synthesised while the rooms and their textures are made;
+    // the first part of the house that asks for a clip waits for them.
+    std::future<void> sounds = std::async(std::launch::async, [] { content::Sounds::Instance(); });
     HouseStructure::Build(scene);
     platform::GameObject& body = HousePlayer::Build(scene, touch);
     auto* movement = body.GetComponent<player::PlayerMovement>();
