@@ -1,10 +1,9 @@
 // Per-frame dispatch, timed sequences and delayed calls of the engine core.
+// Heap allocations of a steady frame are counted on the real house in bench/scenes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -12,20 +11,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-
-// Counts heap allocations, so the report can show that a steady frame makes none.
-static std::size_t g_allocations = 0;
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC cannot tell that these replace the global pair above, and warns of a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -156,8 +141,9 @@ void ReportRatio() {
             ours = std::min(ours, time([&] { for (int r = 0; r < rounds; ++r) engine.scene().RunUpdates(); }));
             raw = std::min(raw, time([&] { for (int r = 0; r < rounds; ++r) for (auto& p : plain) p->Update(); }));
         }
-        std::printf("dispatch of %d behaviours: %.2f ns a call, plain virtual loop over them %.2f ns: ratio %.2f (target <= 1.5)\n",
-                    count, ours / rounds / count, raw / rounds / count, ours / raw);
+        std::printf("dispatch of %d behaviours: %.2f ns a call, plain virtual loop over them %.2f ns (target ratio <= 1.5)\n",
+                    count, ours / rounds / count, raw / rounds / count);
+        std::printf("ratio dispatch/plain %d: %.2f\n", count, ours / raw);
     }
 }
 
@@ -168,23 +154,9 @@ BENCHMARK(BM_PlainVirtualLoop)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_ResumeSequencesWaitingOneFrame);
 BENCHMARK(BM_FireDelayedCalls);
 
-// A frame of 1,000 behaviours with sequences waiting a frame each, after the first frames.
-void ReportSteadyFrameAllocations() {
-    platform::Engine engine({.headless = true});
-    engine.scenes().Register(0, "Bench", [&](platform::Scene& s) { BuildBehaviours(s, 1000); });
-    engine.LoadSceneNow(0);
-    auto* waiter = &engine.scene().CreateObject("W").AddComponent<Waiter>();
-    for (int i = 0; i < 100; ++i) waiter->StartCoroutine(waiter->EveryFrame());
-    for (int i = 0; i < 5; ++i) engine.RunFrame(1.0f / 60);
-    const std::size_t before = g_allocations;
-    for (int i = 0; i < 100; ++i) engine.RunFrame(1.0f / 60);
-    std::printf("heap allocations in 100 steady frames: %zu (target 0)\n", g_allocations - before);
-}
-
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     ReportRatio();
-    ReportSteadyFrameAllocations();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 #include "hunter/Crone_AI.h"
@@ -10,11 +11,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "player/PlayerMovement.h"
 #include "scenes/Scenes.h"
 
 namespace {
 
 // The real house after the wake-up has handed control over, Crone on her round.
+// She is switched off while the day's wake-up plays and switched on when the
+// player gets control: waiting for both keeps the wake-up out of the figures.
 struct House {
     platform::Engine engine{{.headless = true, .seed = 3}};
     hunter::Crone_AI* crone = nullptr;
@@ -22,12 +26,36 @@ struct House {
         scenes::RegisterAll(engine.scenes());
         engine.LoadSceneNow(1);
         crone = engine.scene().FindObjectOfType<hunter::Crone_AI>(true);
-        for (int i = 0; i < 60 * 30 && !(crone && crone->isActiveAndEnabled()); ++i) engine.RunFrame(1.0f / 60);
+        auto* player = engine.scene().FindObjectOfType<player::PlayerMovement>(true);
+        auto started = [&] { return crone && crone->isActiveAndEnabled() && player && player->isActiveAndEnabled(); };
+        int frame = 0;
+        for (; frame < 60 * 5 && started(); ++frame) engine.RunFrame(1.0f / 60);
+        for (; frame < 60 * 30 && !started(); ++frame) engine.RunFrame(1.0f / 60);
     }
 };
 
+// Median, 99th percentile and worst of 3,000 frames of her round, timed one
+// by one, after the first frame of her round (which plans her first path).
+void ReportPatrolFrames() {
+    House house;
+    house.engine.RunFrame(1.0f / 60);
+    constexpr int kFrames = 3000;
+    std::vector<double> ms;
+    ms.reserve(kFrames);
+    for (int i = 0; i < kFrames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        house.engine.RunFrame(1.0f / 60);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("house frame with Crone %s, %d frames: median %.3f ms, 99th percentile %.3f ms, worst %.3f ms\n",
+                house.crone && house.crone->isActiveAndEnabled() ? "on her round" : "NOT ACTIVE", kFrames,
+                ms[kFrames / 2], ms[kFrames * 99 / 100], ms.back());
+}
+
 void BM_HouseFrameWithCronePatrolling(benchmark::State& state) {
     House house;
+    house.engine.RunFrame(1.0f / 60);
     for (auto _ : state) house.engine.RunFrame(1.0f / 60);
     state.counters["state"] = house.crone ? static_cast<double>(house.crone->currentState) : -1;
 }
@@ -63,4 +91,10 @@ BENCHMARK(BM_HouseFrameWithNewPathAndDoorChange)->Unit(benchmark::kMillisecond)-
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    ReportPatrolFrames();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
