@@ -30,6 +30,7 @@ namespace platform {
 
 namespace {
 constexpr int kInstanceFloats = 40;
+constexpr int kSpotBit = 1 << 8;
 constexpr int kQuadVertexFloats = 8;
 
 struct DrawItem {
@@ -38,17 +39,18 @@ struct DrawItem {
     const MeshRenderer* renderer;
     glm::mat4 model;
     Color color;
+    int lights;  // a bit for each point lamp that reaches it, and kSpotBit for the torch
 };
 
-void WriteInstance(std::vector<float>& out, const glm::mat4& model, const Material& m, Color color) {
+void WriteInstance(std::vector<float>& out, const glm::mat4& model, const Material& m, Color color, int lights) {
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
     const float* mp = glm::value_ptr(model);
     out.insert(out.end(), mp, mp + 16);
     const float* np = glm::value_ptr(normal);
     out.insert(out.end(), np, np + 9);
     out.insert(out.end(), {color.r, color.g, color.b, color.a, m.emission.r, m.emission.g, m.emission.b,
-                           std::clamp(m.roughness, 0.0f, 1.0f), m.textureScale.x, m.textureScale.y, 0, 0, 0, 0,
-                           0});
+                           std::clamp(m.roughness, 0.0f, 1.0f), m.textureScale.x, m.textureScale.y, static_cast<float>(lights), 0, 0,
+                           0, 0});
 }
 }  // namespace
 
@@ -225,62 +227,13 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera) {
 
     const glm::mat4 viewProjection = ToGlm(camera.viewProjection());
     const Frustum frustum(viewProjection);
-    std::vector<DrawItem> items;
-    for (Renderer* r : system.renderers()) {
-        auto* mr = dynamic_cast<MeshRenderer*>(r);
-        if (!mr || !mr->mesh || mr->mesh->indices().empty()) continue;
-        if (!(camera.cullingMask & (1 << r->gameObject().layer()))) continue;
-        if (!frustum.Intersects(r->worldBounds())) continue;
-        items.push_back({mr->mesh->serial(), mr->material.texture, mr, ToGlm(mr->localToWorld()), mr->material.color});
-    }
-    std::vector<DrawItem> hulls;
-    for (Outline* o : system.outlines()) {
-        if (!o->isActiveAndEnabled()) continue;
-        for (MeshRenderer* mr : o->gameObject().GetComponentsInChildren<MeshRenderer>()) {
-            if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices().empty()) continue;
-            if (!(camera.cullingMask & (1 << mr->gameObject().layer()))) continue;
-            if (!frustum.Intersects(mr->worldBounds())) continue;
-            // Grow the mesh about its own centre so the back faces peek out by the width on every side.
-            const Bounds b = mr->mesh->bounds();
-            const Vector3 c = b.center, size = b.size();
-            const glm::mat4 world = ToGlm(mr->localToWorld());
-            const glm::vec3 lossy = glm::vec3(glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
-                                              glm::length(glm::vec3(world[2])));
-            auto grow = [&](float extent, float scale) {
-                return extent * scale > 1e-4f ? 1 + 2 * o->width / (extent * scale) : 1.0f;
-            };
-            const glm::mat4 model = world * glm::translate(glm::mat4(1), {c.x, c.y, c.z}) *
-                                    glm::scale(glm::mat4(1), {grow(size.x, lossy.x), grow(size.y, lossy.y),
-                                                              grow(size.z, lossy.z)}) *
-                                    glm::translate(glm::mat4(1), {-c.x, -c.y, -c.z});
-            hulls.push_back({mr->mesh->serial(), 0, mr, model, o->color});
-        }
-    }
-    auto byGroup = [](const DrawItem& a, const DrawItem& b) {
-        return a.mesh != b.mesh ? a.mesh < b.mesh : a.texture < b.texture;
-    };
-    std::sort(items.begin(), items.end(), byGroup);
-    std::sort(hulls.begin(), hulls.end(), byGroup);
-
-    instanceData_.clear();
-    for (const auto* list : {&items, &hulls})
-        for (const DrawItem& d : *list) WriteInstance(instanceData_, d.model, d.renderer->material, d.color);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
-                 GL_STREAM_DRAW);
-
-    const GlProgram& p = *lit_;
-    glUseProgram(p.id());
-    glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     const Vector3 eye = camera.transform().position();
-    glUniform3f(p.Uniform("uEye"), eye.x, eye.y, eye.z);
-    glUniform1i(p.Uniform("uTexture"), 0);
-
-    Color ambient = RenderSettings::ambientLight;
+    Color ambient = lighting_ ? RenderSettings::ambientLight : Color::white();
     std::vector<const Light*> points;
     const Light* spot = nullptr;
     float spotDistance = 0;
     for (const Light* l : system.lights()) {
+        if (!lighting_) break;
         const Color c = l->color;
         if (l->type == Light::Type::Ambient) {
             ambient = {ambient.r + c.r * l->intensity, ambient.g + c.g * l->intensity, ambient.b + c.b * l->intensity};
@@ -305,6 +258,72 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera) {
         std::copy_n(std::data({pos.x, pos.y, pos.z, std::max(points[i]->range, 0.01f)}), 4, positionRange + 4 * i);
         std::copy_n(std::data({c.r * k, c.g * k, c.b * k}), 3, colours + 3 * i);
     }
+    // Each object hears only of the lamps whose range reaches its box, so the
+    // fragments of most surfaces skip most lamps.
+    auto lightsReaching = [&](const Bounds& box) {
+        auto reaches = [&](Vector3 at, float range) {
+            const Vector3 lo = box.min(), hi = box.max();
+            const Vector3 nearest{std::clamp(at.x, lo.x, hi.x), std::clamp(at.y, lo.y, hi.y), std::clamp(at.z, lo.z, hi.z)};
+            return (nearest - at).sqrMagnitude() < range * range;
+        };
+        int mask = 0;
+        for (int i = 0; i < pointCount; ++i)
+            if (reaches(points[i]->transform().position(), std::max(points[i]->range, 0.01f))) mask |= 1 << i;
+        if (spot && reaches(spot->transform().position(), std::max(spot->range, 0.01f))) mask |= kSpotBit;
+        return mask;
+    };
+    std::vector<DrawItem> items;
+    for (Renderer* r : system.renderers()) {
+        auto* mr = dynamic_cast<MeshRenderer*>(r);
+        if (!mr || !mr->mesh || mr->mesh->indices().empty()) continue;
+        if (!(camera.cullingMask & (1 << r->gameObject().layer()))) continue;
+        const Bounds box = r->worldBounds();
+        if (!frustum.Intersects(box)) continue;
+        items.push_back({mr->mesh->serial(), mr->material.texture, mr, ToGlm(mr->localToWorld()), mr->material.color,
+                         lightsReaching(box)});
+    }
+    std::vector<DrawItem> hulls;
+    for (Outline* o : system.outlines()) {
+        if (!o->isActiveAndEnabled()) continue;
+        for (MeshRenderer* mr : o->gameObject().GetComponentsInChildren<MeshRenderer>()) {
+            if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices().empty()) continue;
+            if (!(camera.cullingMask & (1 << mr->gameObject().layer()))) continue;
+            if (!frustum.Intersects(mr->worldBounds())) continue;
+            // Grow the mesh about its own centre so the back faces peek out by the width on every side.
+            const Bounds b = mr->mesh->bounds();
+            const Vector3 c = b.center, size = b.size();
+            const glm::mat4 world = ToGlm(mr->localToWorld());
+            const glm::vec3 lossy = glm::vec3(glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                                              glm::length(glm::vec3(world[2])));
+            auto grow = [&](float extent, float scale) {
+                return extent * scale > 1e-4f ? 1 + 2 * o->width / (extent * scale) : 1.0f;
+            };
+            const glm::mat4 model = world * glm::translate(glm::mat4(1), {c.x, c.y, c.z}) *
+                                    glm::scale(glm::mat4(1), {grow(size.x, lossy.x), grow(size.y, lossy.y),
+                                                              grow(size.z, lossy.z)}) *
+                                    glm::translate(glm::mat4(1), {-c.x, -c.y, -c.z});
+            hulls.push_back({mr->mesh->serial(), 0, mr, model, o->color, 0});
+        }
+    }
+    auto byGroup = [](const DrawItem& a, const DrawItem& b) {
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.texture < b.texture;
+    };
+    std::sort(items.begin(), items.end(), byGroup);
+    std::sort(hulls.begin(), hulls.end(), byGroup);
+
+    instanceData_.clear();
+    for (const auto* list : {&items, &hulls})
+        for (const DrawItem& d : *list) WriteInstance(instanceData_, d.model, d.renderer->material, d.color, d.lights);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
+                 GL_STREAM_DRAW);
+
+    const GlProgram& p = *lit_;
+    glUseProgram(p.id());
+    glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3f(p.Uniform("uEye"), eye.x, eye.y, eye.z);
+    glUniform1i(p.Uniform("uTexture"), 0);
+
     glUniform3f(p.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
     glUniform1i(p.Uniform("uPointCount"), pointCount);
     glUniform4fv(p.Uniform("uPointPositionRange"), shaders::kMaxPointLights, positionRange);
@@ -321,7 +340,7 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera) {
     }
     const Color fog = RenderSettings::fogColor;
     glUniform3f(p.Uniform("uFogColor"), fog.r, fog.g, fog.b);
-    if (RenderSettings::fog)
+    if (RenderSettings::fog && lighting_)
         glUniform2f(p.Uniform("uFogRange"), RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
     else
         glUniform2f(p.Uniform("uFogRange"), 1, 0);

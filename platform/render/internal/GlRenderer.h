@@ -37,6 +37,9 @@ public:
     // RGBA8 rows from the top of the last frame.
     std::vector<std::uint8_t> ReadFrame(int& width, int& height) const;
     int lastDrawCalls() const { return drawCalls_; }
+    // Off draws every surface in its texture and colour alone (no lamps, no
+    // fog): the benchmark's measure of what the lighting costs.
+    void SetLighting(bool on) { lighting_ = on; }
 
 private:
     struct GpuMesh {
@@ -66,6 +69,7 @@ private:
     Target scene_, final_;
     int width_ = 0, height_ = 0;
     int drawCalls_ = 0;
+    bool lighting_ = true;
     int framesSinceSweep_ = 0;
     std::vector<float> instanceData_;
     std::vector<float> quadData_;

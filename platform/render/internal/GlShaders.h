@@ -18,13 +18,14 @@ layout(location = 8) in vec3 aNormal1;
 layout(location = 9) in vec3 aNormal2;
 layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec4 aEmission;  // rgb, roughness
-layout(location = 12) in vec4 aParams;    // uv scale xy
+layout(location = 12) in vec4 aParams;    // uv scale xy, the lamps that reach it as bits in z
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vEmission;
+flat out int vLights;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -32,6 +33,7 @@ void main() {
     vUv = aUv * aParams.xy;
     vColor = aColor;
     vEmission = aEmission;
+    vLights = int(aParams.z);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -43,6 +45,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vEmission;
+flat in int vLights;
 uniform sampler2D uTexture;
 uniform vec3 uEye;
 uniform vec3 uAmbient;
@@ -82,13 +85,14 @@ void main() {
     vec3 light = uAmbient;
     for (int i = 0; i < 8; ++i) {
         if (i >= uPointCount) break;
+        if ((vLights & (1 << i)) == 0) continue;
         vec3 d = uPointPositionRange[i].xyz - vWorld;
         float d2 = dot(d, d);
         float range = uPointPositionRange[i].w;
         if (d2 >= range * range) continue;
         light += shade(d * inversesqrt(d2), uPointColor[i], n, v, roughness) * falloff(d2, range);
     }
-    if (uSpotPositionRange.w > 0.0) {
+    if (uSpotPositionRange.w > 0.0 && (vLights & 256) != 0) {
         vec3 d = uSpotPositionRange.xyz - vWorld;
         float d2 = dot(d, d);
         vec3 l = d * inversesqrt(max(d2, 1e-8));
