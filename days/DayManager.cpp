@@ -80,6 +80,8 @@ platform::Routine DayManager::StartDaySequence() {
         co_await platform::WaitForRoutine(StartCoroutine(GameOverSequence()));
         co_return;
     }
+    if (!difficultyName.empty())
+        platform::Log::Info("第" + std::to_string(currentDay) + "天 难度：" + difficultyName);
     SetPlayerUIActive(false);
     Show(wakeUpCamera, true);
     if (blackoutImage) {

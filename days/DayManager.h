@@ -22,6 +22,8 @@ class DayManager : public platform::Behaviour {
 public:
     int currentDay = 1;
     int maxDays = 5;
+    // Named in the log at each day start when set.
+    std::string difficultyName;
     std::vector<platform::Image*> dayImages;
     platform::Image* blackoutImage = nullptr;
     platform::GameObject* gameOverPanel = nullptr;

@@ -366,6 +366,7 @@ void Crone_AI::OnHeardSound(Vector3 position) {
     // An attack keeps its flag across a disable and enable, which puts the
     // state back to Patrolling; the flag still keeps her deaf.
     if (!canHearSound || isOpeningDoor || isPerformingAction) return;
+    if (hearingRange > 0 && Vector3::Distance(position, transform().position()) > hearingRange) return;
     switch (currentState) {
         case AIState::ChasingSound:
         case AIState::ChasingPlayer:

@@ -142,6 +142,8 @@ public:
     days::DayManager* dayManager = nullptr;
     bool isPatrolInitialized = false;
     bool canHearSound = true;
+    // Noises farther than this from her go unheard; 0 hears the whole house.
+    float hearingRange = 0;
     float losePlayerTimer = 0;
     platform::RoutineHandle attackSequence;
     float currentAttackRange = 3.5f;

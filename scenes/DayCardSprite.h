@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "scenes/HouseDayCards.h"
 
 namespace platform {
 class Image;
@@ -14,6 +15,7 @@ namespace scenes {
 class DayCardSprite : public platform::Behaviour {
 public:
     int day = 1;
+    HouseDayCards::Lettering lettering;
     platform::Image* image = nullptr;
 
 protected:

@@ -1,5 +1,6 @@
 #include "scenes/HouseCrone.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/clips/CroneClips.h"
@@ -11,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "scenes/Difficulty.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/Layers.h"
 
@@ -101,6 +103,13 @@ GameObject& AddHouseCrone(platform::Scene& scene, const HouseCroneRefs& refs) {
     ai.attackSound2 = content::Sounds::Get("attack_swing_2");
     ai.hitSound = content::Sounds::Get("attack_hit");
     ai.crouchAttackSound = content::Sounds::Get("attack_swing_2");
+
+    const DifficultyTuning& level = DifficultyLevels::Tuning(DifficultyLevels::Stored());
+    ai.detectionRange *= level.sightRange;
+    ai.detectionAngle = std::min(ai.detectionAngle * level.sightAngle, 359.0f);
+    ai.hearingRange = level.hearingRange;
+    ai.moveSpeed *= level.speed;
+    ai.chaseSpeed *= level.speed;
 
     // Her round: the house's suggestions on both floors, and the middle of the main stairs.
     int index = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,9 +18,11 @@ namespace {
 
 constexpr int kWidth = 768, kHeight = 432;
 
-constexpr const char* kTitles[HouseDayCards::kDays] = {"第一天", "第二天", "第三天", "第四天", "最后一天"};
-constexpr const char* kSubtitles[HouseDayCards::kDays] = {"醒来吧……门都锁着", "她还在屋子里", "别出声",
-                                                          "钥匙在某个地方", "这是最后的机会"};
+// Every day but the last; the last is always "最后一天", "这是最后的机会".
+constexpr const char* kTitles[HouseDayCards::kMostDays - 1] = {"第一天", "第二天", "第三天",
+                                                               "第四天", "第五天", "第六天"};
+constexpr const char* kSubtitles[HouseDayCards::kMostDays - 1] = {"醒来吧……门都锁着", "她还在屋子里", "别出声",
+                                                                  "钥匙在某个地方", "天还没亮", "她记得你藏过的地方"};
 
 struct Rgb {
     float r, g, b;
@@ -166,20 +169,32 @@ const platform::Font* GameFont() {
 
 }  // namespace
 
-const char* HouseDayCards::Title(int day) { return day >= 1 && day <= kDays ? kTitles[day - 1] : ""; }
+const char* HouseDayCards::Title(int day, int days) {
+    days = std::clamp(days, 1, kMostDays);
+    if (day < 1 || day > days) return "";
+    return day == days ? "最后一天" : kTitles[day - 1];
+}
 
-const char* HouseDayCards::Subtitle(int day) { return day >= 1 && day <= kDays ? kSubtitles[day - 1] : ""; }
+const char* HouseDayCards::Subtitle(int day, int days) {
+    days = std::clamp(days, 1, kMostDays);
+    if (day < 1 || day > days) return "";
+    return day == days ? "这是最后的机会" : kSubtitles[day - 1];
+}
 
-HouseDayCards::Picture HouseDayCards::Paint(int day, const platform::Font* font, int width, int height) {
+HouseDayCards::Picture HouseDayCards::Paint(int day, const platform::Font* font, int width, int height,
+                                            const Lettering& lettering) {
+    const int days = std::clamp(lettering.days, 1, kMostDays);
     Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const auto seed = static_cast<std::uint32_t>(day * 97);
-    const float progress = static_cast<float>(std::clamp(day, 1, kDays) - 1) / (kDays - 1);
+    const float progress = days > 1 ? static_cast<float>(std::clamp(day, 1, days) - 1) / (days - 1) : 1.0f;
 
     std::vector<float> title(picture.rgba.size() / 4, 0.0f), subtitle(title.size(), 0.0f);
     if (font) {
-        Letter(title, width, height, *font, Title(day), h * 0.24f, w / 2, h * 0.27f);
-        Letter(subtitle, width, height, *font, Subtitle(day), h * 0.075f, w / 2, h * 0.39f);
+        Letter(title, width, height, *font, Title(day, days), h * 0.24f, w / 2, h * 0.27f);
+        Letter(subtitle, width, height, *font, Subtitle(day, days), h * 0.075f, w / 2, h * 0.39f);
+        if (!lettering.level.empty())
+            Letter(subtitle, width, height, *font, lettering.level.c_str(), h * 0.05f, w / 2, h * 0.46f);
         Drips(title, width, height, seed);
     }
     const std::vector<float> glow = Blur(title, width, height, std::max(2, height / 60));
@@ -243,12 +258,12 @@ HouseDayCards::Picture HouseDayCards::Paint(int day, const platform::Font* font,
     return picture;
 }
 
-platform::TextureId HouseDayCards::Card(int day) {
-    if (day < 1 || day > kDays) return 0;
-    static std::array<platform::TextureId, kDays> ids{};
-    platform::TextureId& id = ids[static_cast<std::size_t>(day - 1)];
+platform::TextureId HouseDayCards::Card(int day, const Lettering& lettering) {
+    if (day < 1 || day > std::clamp(lettering.days, 1, kMostDays)) return 0;
+    static std::map<std::pair<int, Lettering>, platform::TextureId> ids;
+    platform::TextureId& id = ids[{day, lettering}];
     if (id == 0) {
-        const Picture picture = Paint(day, GameFont(), kWidth, kHeight);
+        const Picture picture = Paint(day, GameFont(), kWidth, kHeight, lettering);
         id = platform::Draw2D::CreateTexture(picture.width, picture.height, picture.rgba.data());
     }
     return id;

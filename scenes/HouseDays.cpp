@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/DayCardSprite.h"
+#include "scenes/Difficulty.h"
 #include "scenes/HouseDayCards.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/Layers.h"
@@ -79,7 +80,14 @@ void AddHouseDays(platform::Scene& scene, const HouseDaysRefs& refs) {
     d.blackoutImage = &blackout.AddComponent<platform::Image>();
     d.blackoutImage->color = platform::Color::black();
 
-    for (int day = 1; day <= HouseDayCards::kDays; ++day) {
+    const Difficulty level = DifficultyLevels::Stored();
+    d.maxDays = DifficultyLevels::Tuning(level).days;
+    HouseDayCards::Lettering lettering{.days = d.maxDays};
+    if (level != Difficulty::Normal) {
+        d.difficultyName = DifficultyLevels::Name(level);
+        lettering.level = "难度 " + d.difficultyName;
+    }
+    for (int day = 1; day <= d.maxDays; ++day) {
         auto& card = FullScreen(scene, canvasObject, "DayCard" + std::to_string(day));
         auto& image = card.AddComponent<platform::Image>();
         image.color = {1, 1, 1, 0};
@@ -87,6 +95,7 @@ void AddHouseDays(platform::Scene& scene, const HouseDaysRefs& refs) {
         card.SetActive(false);
         auto& painter = card.AddComponent<DayCardSprite>();
         painter.day = day;
+        painter.lettering = lettering;
         painter.image = &image;
         d.dayImages.push_back(&image);
     }

@@ -28,7 +28,8 @@ public:
     platform::GameObject* body = nullptr;
     player::PlayerMovement* movement = nullptr;
 
-    explicit HouseRun(std::uint32_t seed) : engine(Config(seed)) {
+    // `settingsPath` names a stored settings file the house reads (the menu's choices); none keeps them in memory.
+    explicit HouseRun(std::uint32_t seed, std::string settingsPath = {}) : engine(Config(seed, std::move(settingsPath))) {
         scenes::RegisterAll(engine.scenes());
         engine.LoadSceneNow(1);
         body = engine.scene().FindWithTag("Player");
@@ -69,9 +70,10 @@ public:
     }
 
 private:
-    static platform::Engine::Config Config(std::uint32_t seed) {
+    static platform::Engine::Config Config(std::uint32_t seed, std::string settingsPath) {
         platform::Engine::Config c;
         c.seed = seed;
+        c.settingsPath = std::move(settingsPath);
         c.keepLogLines = true;
         return c;
     }
