@@ -9,6 +9,7 @@
 #include "platform/render/Application.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerDeath.h"
+#include "noise/NoiseDisplay.h"
 #include "player/PlayerMovement.h"
 #include "scenes/HouseAmbience.h"
 #include "scenes/HouseChaseMusic.h"
@@ -16,6 +17,7 @@
 #include "scenes/HouseDays.h"
 #include "scenes/HouseDeath.h"
 #include "scenes/HouseItems.h"
+#include "scenes/HouseNoiseDisplay.h"
 #include "scenes/HouseNoisesAndDoors.h"
 #include "scenes/HousePlayer.h"
 #include "scenes/HouseStructure.h"
@@ -57,6 +59,8 @@ void House::Build(platform::Scene& scene) {
     if (movement) days.playerUIs = movement->uiObjectsToHide;
     days.playerUIs.push_back(hands.canvas);
     days.playerUIs.push_back(&doorCanvas);
+    const HouseNoiseDisplay noiseDisplay = AddHouseNoiseDisplay(scene, eye);
+    days.playerUIs.push_back(noiseDisplay.canvas);
     platform::GameObject& crone = AddHouseCrone(scene, {.uiObjectsToHide = days.playerUIs,
                                                         .attackScreenEffect = death.attackScreenEffect,
                                                         .trapTemplate = &BearTrapTemplate()});
@@ -71,6 +75,7 @@ void House::Build(platform::Scene& scene) {
         ai->playerMovementScript = movement;
         ai->playerMovement = movement;  // her enabling, which would take it, has already run
         ai->playerDeath = death.death;
+        noiseDisplay.display->watchedSources = {ai->footstepSource, ai->voiceSource};
     }
     if (death.death) ConnectHousePlayerDeath(scene, *death.death, days.enemies);
     AddHouseChaseMusic(scene, ai);

@@ -1,38 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "HouseRun.h"
+#include "StoredChoice.h"
 #include "days/DayManager.h"
 #include "hunter/Crone_AI.h"
 #include "hunter/SightCheck.h"
-#include "platform/core/StoredSettings.h"
 #include "scenes/HouseDayCards.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using platform::Vector3;
 
-// A settings file holding the menu's choice of difficulty, as a run after the menu finds it.
-class StoredDifficulty {
-public:
-    explicit StoredDifficulty(int level)
-        : path_((fs::temp_directory_path() / ("cronehouse-difficulty-" + std::to_string(getpid()) + "-" +
-                                              std::to_string(level) + ".json"))
-                    .string()) {
-        platform::Engine engine({.headless = true, .settingsPath = path_});
-        platform::StoredSettings::SetInt("Difficulty", level);
-        EXPECT_TRUE(platform::StoredSettings::Save());
-    }
-    ~StoredDifficulty() { fs::remove(path_); }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
+// The menu's choice of difficulty, as a run after the menu finds it.
+struct StoredDifficulty : house_scenario::StoredChoice {
+    explicit StoredDifficulty(int level) : StoredChoice("Difficulty", level) {}
 };
 
 struct HouseAt {

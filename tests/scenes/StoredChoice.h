@@ -1,0 +1,35 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/StoredSettings.h"
+
+namespace house_scenario {
+
+// A settings file holding one of the menu's choices, as a run after the menu finds it.
+class StoredChoice {
+public:
+    StoredChoice(const std::string& key, int value)
+        : path_((std::filesystem::temp_directory_path() /
+                 ("cronehouse-" + key + "-" + std::to_string(value) + "-" + std::to_string(getpid()) + ".json"))
+                    .string()) {
+        platform::Engine engine({.headless = true, .settingsPath = path_});
+        platform::StoredSettings::SetInt(key, value);
+        EXPECT_TRUE(platform::StoredSettings::Save());
+    }
+    ~StoredChoice() { std::filesystem::remove(path_); }
+    StoredChoice(const StoredChoice&) = delete;
+    StoredChoice& operator=(const StoredChoice&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace house_scenario
