@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/FrameStats.h"
 #include "platform/core/Engine.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Scene.h"
@@ -120,7 +121,10 @@ int RunGame(const Options& options) {
     auto last = std::chrono::steady_clock::now();
     long frame = 0;
     bool closed = false;
-    while (!engine.quitRequested() && !closed && !limits.Reached(frame, engine.time().gameTime())) {
+    FrameStats stats;
+    auto demoOver = [&] { return !options.timedemo.empty() && frame > 0 && script && script->finished(); };
+    while (!engine.quitRequested() && !closed && !limits.Reached(frame, engine.time().gameTime()) && !demoOver()) {
+        stats.BeginFrame();
         double dt = fixedDt;
         if (!fixedFrames) {
             auto now = std::chrono::steady_clock::now();
@@ -134,7 +138,9 @@ int RunGame(const Options& options) {
         ++frame;
         if (tracer) tracer->Sample(engine.time().gameTime(), engine.scene());
         if (window) window->Present();
+        stats.EndFrame();
     }
+    if (options.frameStats) stats.Print(stdout);
 
     if (!options.screenshot.empty() && !window->SaveScreenshot(options.screenshot)) {
         std::fprintf(stderr, "cronehouse: cannot write the screenshot %s\n", options.screenshot.c_str());

@@ -62,6 +62,10 @@ std::string HelpText() {
   --screenshot FILE     write the last frame as a PNG when the run ends (renders off screen with --headless)
   --list-sounds         print every sound clip with its length, then exit
   --play-sound NAME     play one sound clip through the audio device, then exit
+  --timedemo FILE       play an input script in the window as fast as the machine allows (1/60 s of game time
+                        a frame) until it ends, then print the frame report
+  --frame-stats         print the frame report when the run ends: frames, median, 99th percentile and worst
+                        frame time, CPU per frame
   --help                this text
 Exit codes: 0 done, 1 failure at run time, 2 bad arguments or input script.
 )";
@@ -86,10 +90,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         {"--width", [&](const std::string& v) { return ParseNumber(v, o.width) && o.width >= 160; }},
         {"--height", [&](const std::string& v) { return ParseNumber(v, o.height) && o.height >= 120; }},
         {"--play-sound", [&](const std::string& v) { o.playSound = v; return !v.empty(); }},
+        {"--timedemo", [&](const std::string& v) { o.timedemo = v; return !v.empty(); }},
     };
     const std::map<std::string, bool*> flags = {
         {"--headless", &o.headless}, {"--touch", &o.touch}, {"--fullscreen", &o.fullscreen},
-        {"--list-sounds", &o.listSounds}, {"--help", &o.help}, {"-h", &o.help},
+        {"--list-sounds", &o.listSounds}, {"--frame-stats", &o.frameStats}, {"--help", &o.help}, {"-h", &o.help},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -111,6 +116,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "bad value '" + value + "' for " + arg;
             return std::nullopt;
         }
+    }
+    if (!o.timedemo.empty()) {
+        if (!o.inputScript.empty()) {
+            error = "--timedemo plays its own script: leave out --input";
+            return std::nullopt;
+        }
+        if (o.headless) {
+            error = "--timedemo measures the window: leave out --headless";
+            return std::nullopt;
+        }
+        o.inputScript = o.timedemo;
+        o.frameStats = true;
+        if (!o.fixedDt) o.fixedDt = 1.0 / 60;
     }
     return o;
 }

@@ -29,6 +29,8 @@ struct Options {
     int height = 720;
     bool listSounds = false;
     std::string playSound;
+    std::string timedemo;  // an input script played windowed as fast as frames come
+    bool frameStats = false;
     bool help = false;
 };
 

@@ -50,6 +50,8 @@ TEST(CommandLine, BadOptionsAndValuesAreRefused) {
         // Steps this small stop advancing the clocks they are added to, and the run would never end.
         {"--trace-every", "1e-17"}, {"--fixed-dt", "1e-300"}, {"--trace-every", "0.00009"}, {"--fixed-dt", "0.00009"},
         {"--trace-every", "inf"},
+        // A timedemo measures the window with its own script.
+        {"--timedemo", "walk.txt", "--headless"}, {"--timedemo", "walk.txt", "--input", "other.txt"},
     };
     for (const auto& args : bad) {
         std::string error;
@@ -64,6 +66,11 @@ TEST(CommandLine, BadOptionsAndValuesAreRefused) {
     o = Parse({"--trace-every", "0.0001", "--fixed-dt", "0.0001"});
     EXPECT_DOUBLE_EQ(o.traceEvery, 1e-4);
     EXPECT_DOUBLE_EQ(*o.fixedDt, 1e-4);
+    // A timedemo plays its script at a sixtieth of a second of game time a frame and reports.
+    o = Parse({"--timedemo", "walk.txt"});
+    EXPECT_EQ(o.inputScript, "walk.txt");
+    EXPECT_TRUE(o.frameStats);
+    EXPECT_DOUBLE_EQ(*o.fixedDt, 1.0 / 60);
 }
 
 TEST(HeadlessRun, AMalformedScriptStopsBeforeTheFirstFrameNamingTheLine) {
