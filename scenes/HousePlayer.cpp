@@ -168,7 +168,8 @@ GameObject& HousePlayer::Build(platform::Scene& scene, bool touchControls) {
         if (auto* clip = content::Sounds::Get("footstep_wood_" + std::to_string(i))) movement.footstepClips.push_back(clip);
     movement.footstepAudioSource = &body.AddComponent<platform::AudioSource>();
     movement.footstepAudioSource->playOnAwake = false;
-    movement.footstepAudioSource->volume = 0.7f;
+    // Under the creaks: a board must stand out from the player's own steps.
+    movement.footstepAudioSource->volume = 0.45f;
     movement.crouchAudioSource = &Source(body, "Crouch Sound");
     movement.crouchClip = content::Sounds::Get("crouch");
     movement.standClip = content::Sounds::Get("stand");

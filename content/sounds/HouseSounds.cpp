@@ -32,7 +32,11 @@ Signal BoardCreak(int rate, std::uint32_t seed, float length, float from, float 
     Signal s(rate, length);
     P::Creak(s, 0, length, from, to, resonance, seed, 1);
     P::Thump(s, 0, 70, 0.2f, 0.1f, 0.015f);
-    s.NormalizePeak(0.6f);
+    s.NormalizePeak(1);
+    // The slips are sharp spikes: rounded off they make a groan of the wood
+    // rather than a buzz, and the creak, the house's warning, carries over
+    // the player's own steps.
+    s.Saturate(2.5f, 0.8f);
     s.FadeEdges(0.005f, 0.03f);
     return s;
 }

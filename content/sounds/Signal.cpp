@@ -41,6 +41,11 @@ void Signal::NormalizePeak(float peak) {
     if (high > 0) Gain(peak / high);
 }
 
+void Signal::Saturate(float drive, float peak) {
+    for (float& s : samples_) s = std::tanh(drive * s);
+    NormalizePeak(peak);
+}
+
 void Signal::FadeEdges(float in, float out) {
     int n = size();
     int fi = std::min(n, static_cast<int>(in * rate_));

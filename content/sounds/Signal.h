@@ -28,6 +28,9 @@ public:
     void Gain(float gain);
     // Scales so the highest magnitude is `peak`.
     void NormalizePeak(float peak);
+    // Rounds off the peaks with a tanh curve of the given drive, then scales
+    // so the highest magnitude is `peak`: louder for the same peak.
+    void Saturate(float drive, float peak);
     // Short fades at both ends so the clip starts and ends on silence.
     void FadeEdges(float in, float out);
 
