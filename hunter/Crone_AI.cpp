@@ -171,6 +171,7 @@ void Crone_AI::InitializePatrol() {
 
 void Crone_AI::EnterPatrolling(PatrolEntry entry) {
     currentState = AIState::Patrolling;
+    captureClue = {};  // a new round: what came before led nowhere
     if (entry != PatrolEntry::WalkStarted) {
         // The next frame starts the walk, which first puts her back onto the mesh if she is off it.
         isPatrolInitialized = false;
@@ -217,6 +218,7 @@ void Crone_AI::EnterAlertIdle(AlertEntry entry) {
 
 void Crone_AI::EnterChasingPlayer() {
     Log::Info("Crone_AI: 发现玩家！开始追逐！");
+    captureClue.sightDistance = Vector3::Distance(transform().position(), playerTransform->position());
     if (detectPlayerSound && Alive(detectSoundSource)) detectSoundSource->PlayOneShot(detectPlayerSound);
     currentState = AIState::ChasingPlayer;
     agent->speed = chaseSpeed;
@@ -358,11 +360,13 @@ void Crone_AI::LosePlayerTarget() {
 
 // ---------------------------------------------------------------- hearing
 
-void Crone_AI::OnSoundFloorHeard(Vector3 soundPosition) { OnHeardSound(soundPosition); }
+void Crone_AI::OnSoundFloorHeard(Vector3 soundPosition) { HearNoise(soundPosition, CaptureClue::Noise::Board); }
 
-void Crone_AI::OnHeardBellSound(Vector3 soundPosition) { OnHeardSound(soundPosition); }
+void Crone_AI::OnHeardBellSound(Vector3 soundPosition) { HearNoise(soundPosition, CaptureClue::Noise::Bell); }
 
-void Crone_AI::OnHeardSound(Vector3 position) {
+void Crone_AI::OnHeardSound(Vector3 position) { HearNoise(position, CaptureClue::Noise::FallenObject); }
+
+void Crone_AI::HearNoise(Vector3 position, CaptureClue::Noise kind) {
     // An attack keeps its flag across a disable and enable, which puts the
     // state back to Patrolling; the flag still keeps her deaf.
     if (!canHearSound || isOpeningDoor || isPerformingAction) return;
@@ -374,6 +378,8 @@ void Crone_AI::OnHeardSound(Vector3 position) {
         case AIState::CrouchAttacking: return;
         default: break;
     }
+    captureClue.noise = kind;
+    captureClue.noisePosition = position;
     EnterChasingSound(position);
 }
 

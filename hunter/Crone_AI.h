@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hunter/AIState.h"
+#include "hunter/CaptureClue.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vector3.h"
@@ -142,6 +143,8 @@ public:
     days::DayManager* dayManager = nullptr;
     bool isPatrolInitialized = false;
     bool canHearSound = true;
+    // What led her to the player on this hunt, for telling a capture afterwards.
+    CaptureClue captureClue;
     // Noises farther than this from her go unheard; 0 hears the whole house.
     float hearingRange = 0;
     float losePlayerTimer = 0;
@@ -179,6 +182,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // A noise of the given kind: she goes to it unless she is busy or deaf to it.
+    void HearNoise(platform::Vector3 position, CaptureClue::Noise kind);
     // The ways into Patrolling differ in what they leave as it was.
     enum class PatrolEntry {
         // Created or enabled: hearing on and her head free, the walk itself

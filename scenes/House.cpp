@@ -11,6 +11,7 @@
 #include "player/PlayerDeath.h"
 #include "noise/NoiseDisplay.h"
 #include "player/PlayerMovement.h"
+#include "scenes/CaptureCaption.h"
 #include "scenes/HouseAmbience.h"
 #include "scenes/HouseChaseMusic.h"
 #include "scenes/HouseCrone.h"
@@ -79,6 +80,7 @@ void House::Build(platform::Scene& scene) {
     }
     if (death.death) ConnectHousePlayerDeath(scene, *death.death, days.enemies);
     AddHouseChaseMusic(scene, ai);
+    AddHouseCaptureCaption(scene, ai);
     AddHouseAmbience(scene);
 }
 

@@ -14,16 +14,16 @@ constexpr float kUp = HouseLayout::kUpperFloorY;
 constexpr float kCellar = HouseLayout::kCellarFloorY;
 
 constexpr std::array kRooms{
-    Room{"Hall", {6, 0, 10, 12}, 0, 0},
-    Room{"LivingRoom", {0, 0, 6, 6}, 0, 0},
-    Room{"Kitchen", {0, 6, 6, 12}, 0, 0},
-    Room{"Bathroom", {10, 8, 16, 12}, 0, 0},
-    Room{"Cellar", {10, 0, 16, 8}, kCellar, 0},
-    Room{"Landing", {6, 0, 10, 12}, kUp, 1},
-    Room{"StartBedroom", {0, 6, 6, 12}, kUp, 1},
-    Room{"GuestBedroom", {0, 0, 6, 6}, kUp, 1},
-    Room{"ChildBedroom", {10, 8, 16, 12}, kUp, 1},
-    Room{"Storeroom", {10, 0, 16, 8}, kUp, 1},
+    Room{"Hall", "大厅", "the hall", {6, 0, 10, 12}, 0, 0},
+    Room{"LivingRoom", "客厅", "the living room", {0, 0, 6, 6}, 0, 0},
+    Room{"Kitchen", "厨房", "the kitchen", {0, 6, 6, 12}, 0, 0},
+    Room{"Bathroom", "浴室", "the bathroom", {10, 8, 16, 12}, 0, 0},
+    Room{"Cellar", "地窖", "the cellar", {10, 0, 16, 8}, kCellar, 0},
+    Room{"Landing", "楼梯平台", "the landing", {6, 0, 10, 12}, kUp, 1},
+    Room{"StartBedroom", "你的卧室", "your bedroom", {0, 6, 6, 12}, kUp, 1},
+    Room{"GuestBedroom", "客房", "the guest room", {0, 0, 6, 6}, kUp, 1},
+    Room{"ChildBedroom", "儿童房", "the child's room", {10, 8, 16, 12}, kUp, 1},
+    Room{"Storeroom", "储藏室", "the storeroom", {10, 0, 16, 8}, kUp, 1},
 };
 
 constexpr float kW = HouseLayout::kDoorWidth;
@@ -112,6 +112,16 @@ const HouseLayout::Doorway* HouseLayout::FindDoorway(std::string_view name) {
     for (const Doorway& d : kDoorways)
         if (d.name == name) return &d;
     return nullptr;
+}
+
+const HouseLayout::Room* HouseLayout::RoomAt(platform::Vector3 point) {
+    const Room* best = nullptr;
+    for (const Room& r : kRooms) {
+        // Half a unit of slack: a point on a stair step or just above a floor still counts.
+        if (!r.floor.Contains(point.x, point.z) || r.floorY > point.y + 0.5f) continue;
+        if (!best || r.floorY > best->floorY) best = &r;
+    }
+    return best;
 }
 
 }  // namespace scenes

@@ -21,10 +21,12 @@ public:
     struct Rect {
         float minX, minZ, maxX, maxZ;
         constexpr platform::Vector3 Centre(float y) const { return {(minX + maxX) / 2, y, (minZ + maxZ) / 2}; }
+        constexpr bool Contains(float x, float z) const { return x >= minX && x <= maxX && z >= minZ && z <= maxZ; }
     };
 
     struct Room {
         std::string_view name;
+        std::string_view zh, en;  // as a player reads it: "大厅", "the hall"
         Rect floor;      // wall centrelines
         float floorY;    // top of the floor
         int storey;      // 0 ground (the cellar counts as ground), 1 upper
@@ -126,6 +128,8 @@ public:
 
     static const Room* FindRoom(std::string_view name);
     static const Doorway* FindDoorway(std::string_view name);
+    // The room whose floor holds the point (by rectangle and nearest floor height below it).
+    static const Room* RoomAt(platform::Vector3 point);
 };
 
 }  // namespace scenes

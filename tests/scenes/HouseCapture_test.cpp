@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "player/BearTrap.h"
 #include "player/BearTrapManager.h"
 #include "player/PlayerDeath.h"
@@ -274,6 +275,25 @@ TEST(HouseItems, EveryItemStaysOnItsShelfOrTableAndOnlyTheStuckScrewdriverWaitsT
     EXPECT_EQ(lying.size(), 11u);
     ASSERT_TRUE(h.WaitForControl());
     for (auto [o, y] : lying) EXPECT_NEAR(o->transform().position().y, y, 0.05f) << o->name() << " fell";
+}
+
+// What gave the player away is said over the blood screen, and taken down before the next day.
+TEST(HouseCapture, TheBloodScreenSaysWhatGaveThePlayerAway) {
+    House h;
+    ASSERT_TRUE(h.complete());
+    ASSERT_TRUE(h.WaitForControl());
+    platform::GameObject* line = h.engine.scene().Find("CaptureCaptionText");
+    ASSERT_EQ(line, nullptr) << "hidden while nothing has happened";
+    std::string told;
+    ASSERT_TRUE(h.Play("capture_normal_attack.txt", 12, [&](double) {
+        platform::GameObject* shown = h.engine.scene().Find("CaptureCaptionText");
+        if (shown && h.BloodShown()) told = shown->GetComponent<platform::Text>()->text;
+        return h.days->currentDay == 1;
+    }));
+    EXPECT_NE(told.find("米外看见了你"), std::string::npos) << told;
+    EXPECT_NE(told.find("saw you at 2 m"), std::string::npos) << told;
+    ASSERT_TRUE(h.WaitForControl(10));
+    EXPECT_EQ(h.engine.scene().Find("CaptureCaptionText"), nullptr) << "gone when the next day hands over";
 }
 
 }  // namespace
