@@ -21,6 +21,7 @@
 #include "scenes/HouseNoiseDisplay.h"
 #include "scenes/HouseNoisesAndDoors.h"
 #include "scenes/HousePlayer.h"
+#include "scenes/HouseProps.h"
 #include "scenes/HouseStructure.h"
 #include "scenes/HouseTraps.h"
 
@@ -82,6 +83,7 @@ void House::Build(platform::Scene& scene) {
     AddHouseChaseMusic(scene, ai);
     AddHouseCaptureCaption(scene, ai);
     AddHouseAmbience(scene);
+    AddHouseProps(scene);
 }
 
 }  // namespace scenes

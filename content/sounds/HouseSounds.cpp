@@ -157,6 +157,30 @@ Signal Clothes(int rate, float length, float from, float to, std::uint32_t seed)
     return s;
 }
 
+// A wooden ornament tipping off a shelf: a scrape, a hollow knock and a roll.
+Signal OrnamentFall(int rate) {
+    Signal s(rate, 0.9f);
+    P::Rustle(s, 0, 0.12f, 900, 1600, 91, 0.3f);
+    P::Thump(s, 0.14f, 130, 0.4f, 0.1f, 0.9f);
+    P::NoiseHit(s, 0.14f, 92, 700, 1.8f, 0.07f, 0.8f);
+    P::NoiseHit(s, 0.31f, 93, 800, 2, 0.05f, 0.35f);
+    P::Rustle(s, 0.36f, 0.45f, 500, 300, 94, 0.15f);
+    s.NormalizePeak(0.8f);
+    s.FadeEdges(0, 0.05f);
+    return s;
+}
+
+// A nail or a spoon on boards: one bright tick and a short metal ring.
+Signal Clink(int rate) {
+    Signal s(rate, 0.45f);
+    P::Click(s, 0, 95, 5000, 0.008f, 0.6f);
+    P::Ring(s, 0, {{3800, 0.12f, 1}, {6100, 0.08f, 0.5f}, {8300, 0.05f, 0.3f}}, 0.4f);
+    P::Ring(s, 0.07f, {{3800, 0.08f, 1}, {6100, 0.05f, 0.4f}}, 0.12f);
+    s.NormalizePeak(0.6f);
+    s.FadeEdges(0, 0.03f);
+    return s;
+}
+
 // A body hitting the floor from a height, the boards answering.
 Signal FallThud(int rate) {
     Signal s(rate, 0.8f);
@@ -212,6 +236,8 @@ void AddHouseSounds(std::vector<platform::AudioClip>& out, int rate) {
     out.push_back(Clothes(rate, 0.4f, 2600, 1400, 401).ToClip("crouch"));
     out.push_back(Clothes(rate, 0.5f, 1500, 2800, 402).ToClip("stand"));
     out.push_back(FallThud(rate).ToClip("fall_thud"));
+    out.push_back(OrnamentFall(rate).ToClip("ornament_fall"));
+    out.push_back(Clink(rate).ToClip("clink"));
     out.push_back(AirRush(rate).ToClip("air_rush"));
 }
 

@@ -50,6 +50,7 @@ const Expect kExpected[] = {
     {"trap_release", Kind::Event, 0.5f, 1.5f, 800, 6000},
     {"crouch", Kind::Cloth, 0.25f, 0.8f, 3000, 12000},         {"stand", Kind::Cloth, 0.25f, 0.8f, 3000, 12000},
     {"fall_thud", Kind::Impact, 0.4f, 1.2f, 30, 1200},         {"air_rush", Kind::Loop, 1.5f, 6, 3000, 12000},
+    {"ornament_fall", Kind::Event, 0.5f, 1.5f, 300, 6000},     {"clink", Kind::Impact, 0.2f, 0.8f, 2000, 12000},
     {"hunter_step_1", Kind::Impact, 0.25f, 0.7f, 50, 1500},    {"hunter_step_2", Kind::Impact, 0.25f, 0.7f, 50, 1500},
     {"hunter_step_3", Kind::Impact, 0.25f, 0.7f, 50, 1500},
     {"hunter_murmur_1", Kind::Voice, 1, 3, 300, 3000},         {"hunter_murmur_2", Kind::Voice, 1, 3, 300, 3000},
