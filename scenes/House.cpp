@@ -17,6 +17,7 @@
 #include "scenes/HouseCrone.h"
 #include "scenes/HouseDays.h"
 #include "scenes/HouseDeath.h"
+#include "scenes/HouseGameOver.h"
 #include "scenes/HouseItems.h"
 #include "scenes/HouseNoiseDisplay.h"
 #include "scenes/HouseNoisesAndDoors.h"
@@ -68,6 +69,7 @@ void House::Build(platform::Scene& scene) {
                                                         .trapTemplate = &BearTrapTemplate()});
     days.enemies.push_back(&crone);
     AddHouseDays(scene, days);
+    if (platform::GameObject* panel = scene.Find("GameOverPanel")) AddHouseGameOverCinematic(scene, *panel, crone);
 
     auto* ai = crone.GetComponent<hunter::Crone_AI>();
     if (ai) {

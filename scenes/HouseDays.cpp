@@ -12,7 +12,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "scenes/DayCardSprite.h"
 #include "scenes/Difficulty.h"
 #include "scenes/HouseDayCards.h"
@@ -29,17 +28,6 @@ platform::GameObject& FullScreen(platform::Scene& s, platform::GameObject& paren
     auto& o = s.CreateObject(name, &parent.transform());
     o.AddComponent<platform::RectTransform>().SetStretch();
     return o;
-}
-
-void Caption(platform::Scene& s, platform::GameObject& parent, const std::string& text, int size, float y) {
-    auto& o = s.CreateObject(parent.name() + "Text", &parent.transform());
-    o.AddComponent<platform::RectTransform>().SetFixed({0.5f, y}, {900, 140});
-    auto& t = o.AddComponent<platform::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = {0.85f, 0.8f, 0.72f, 1};
-    t.alignment = platform::TextAnchor::MiddleCenter;
-    t.raycastTarget = false;
 }
 
 // Lying in bed, sitting up, turning to the floor and standing: the camera
@@ -69,11 +57,8 @@ void AddHouseDays(platform::Scene& scene, const HouseDaysRefs& refs) {
     d.aiScriptName = "Crone_AI";
 
     // Drawn in order: the game-over panel under the blackout that fades away from it, the title cards
-    // over the blackout they are shown on.
+    // over the blackout they are shown on. The panel holds the game-over cinematic and its title.
     auto& panel = FullScreen(scene, canvasObject, "GameOverPanel");
-    panel.AddComponent<platform::Image>().color = {0.05f, 0, 0, 0.85f};
-    Caption(scene, panel, "游戏结束", 80, 0.55f);
-    Caption(scene, panel, "你没能逃出这座房子", 30, 0.42f);
     d.gameOverPanel = &panel;
 
     auto& blackout = FullScreen(scene, canvasObject, "Blackout");
