@@ -22,6 +22,7 @@
 #include "scenes/HouseNoiseDisplay.h"
 #include "scenes/HouseNoisesAndDoors.h"
 #include "scenes/HousePlayer.h"
+#include "scenes/HousePresentation.h"
 #include "scenes/HouseProps.h"
 #include "scenes/HouseStructure.h"
 #include "scenes/HouseTraps.h"
@@ -64,10 +65,12 @@ void House::Build(platform::Scene& scene) {
     days.playerUIs.push_back(&doorCanvas);
     const HouseNoiseDisplay noiseDisplay = AddHouseNoiseDisplay(scene, eye);
     days.playerUIs.push_back(noiseDisplay.canvas);
+    days.playerUIs.push_back(&AddHousePresentation(scene, {.playerBody = &body, .playerCamera = camera}));
     platform::GameObject& crone = AddHouseCrone(scene, {.uiObjectsToHide = days.playerUIs,
                                                         .attackScreenEffect = death.attackScreenEffect,
                                                         .trapTemplate = &BearTrapTemplate()});
     days.enemies.push_back(&crone);
+    AimHouseNearnessEffects(scene, crone.transform());
     AddHouseDays(scene, days);
     if (platform::GameObject* panel = scene.Find("GameOverPanel")) AddHouseGameOverCinematic(scene, *panel, crone);
 
