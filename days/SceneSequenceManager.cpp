@@ -121,8 +121,10 @@ void SceneSequenceManager::SetBlackScreenAlpha(float alpha) {
 
 platform::Routine SceneSequenceManager::PlaySceneSequence() {
     ParkMainEnemy();
-    if (enemyAnimation && enemyAnimation->IsPlaying())
-        platform::Log::Info("当前正在播放动画: " + (enemyAnimation->clip ? enemyAnimation->clip->name : std::string("未知")));
+    if (enemyAnimation && enemyAnimation->IsPlaying()) {
+        const std::string playing = enemyAnimation->clip ? enemyAnimation->clip->name : "未知";
+        platform::Log::Info("当前正在播放动画: " + playing);
+    }
 
     platform::Log::Info("等待6秒后淡入黑幕...");
     co_await platform::WaitForSeconds(6);

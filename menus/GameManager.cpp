@@ -62,7 +62,9 @@ void GameManager::PlayClickSound() {
 platform::Routine GameManager::LoadGameScene() {
     co_await platform::WaitForSeconds(1);
     std::shared_ptr<platform::SceneLoadOperation> load = platform::SceneManager::LoadSceneAsync(GAME_SCENE);
-    co_await platform::WaitUntil([load] { return load->isDone; });
+    // A plain loop, no condition lambda: with GCC 12 the load operation captured in one was freed too early
+    // when the scene change destroyed this suspended sequence.
+    while (!load->isDone) co_await platform::NextFrame();
 }
 
 }  // namespace menus

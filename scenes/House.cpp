@@ -65,7 +65,8 @@ void House::Build(platform::Scene& scene) {
     days.playerUIs.push_back(&doorCanvas);
     const HouseNoiseDisplay noiseDisplay = AddHouseNoiseDisplay(scene, eye);
     days.playerUIs.push_back(noiseDisplay.canvas);
-    days.playerUIs.push_back(&AddHousePresentation(scene, {.playerBody = &body, .playerCamera = camera}));
+    days.playerUIs.push_back(
+        &AddHousePresentation(scene, {.playerBody = &body, .playerCamera = camera, .touchControls = touch}));
     platform::GameObject& crone = AddHouseCrone(scene, {.uiObjectsToHide = days.playerUIs,
                                                         .attackScreenEffect = death.attackScreenEffect,
                                                         .trapTemplate = &BearTrapTemplate()});

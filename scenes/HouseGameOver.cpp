@@ -55,7 +55,8 @@ platform::Camera& Shot(platform::Scene& s, const std::string& name, Vector3 at, 
 
 }  // namespace
 
-void AddHouseGameOverCinematic(platform::Scene& scene, platform::GameObject& gameOverPanel, platform::GameObject& crone) {
+void AddHouseGameOverCinematic(platform::Scene& scene, platform::GameObject& gameOverPanel,
+                               platform::GameObject& crone) {
     auto& spot = scene.CreateObject("GameOverSpot");
     spot.transform().SetPosition(kParkedAt);
     spot.transform().SetEulerAngles({0, kParkedYaw, 0});

@@ -24,7 +24,7 @@ namespace {
 constexpr float kMapCameraHeight = 2.85f;
 constexpr float kMapSize = 200;  // on screen, canvas units
 
-void AddFrameRate(platform::Scene& s) {
+void AddCursorAndFrameRate(platform::Scene& s, bool touchControls) {
     auto& canvasObject = s.CreateObject("FpsCanvas");
     canvasObject.SetLayer(Layers::UI);
     canvasObject.AddComponent<platform::Canvas>().sortOrder = 45;  // under the day cycle's black screens and cards
@@ -36,7 +36,8 @@ void AddFrameRate(platform::Scene& s) {
     text.raycastTarget = false;
 
     auto& managers = s.CreateObject("PresentationManagers");
-    managers.AddComponent<menus::CursorManager>();
+    // On the touch scheme the mouse stands in for a finger, so it must stay free.
+    managers.AddComponent<menus::CursorManager>().autoHideInGameScene = !touchControls;
     managers.AddComponent<menus::FPSManager>().fpsText = &text;
 }
 
@@ -84,7 +85,7 @@ platform::GameObject& AddMiniMap(platform::Scene& s, platform::GameObject* playe
 }  // namespace
 
 platform::GameObject& AddHousePresentation(platform::Scene& scene, const HousePresentationRefs& refs) {
-    AddFrameRate(scene);
+    AddCursorAndFrameRate(scene, refs.touchControls);
     scene.CreateObject("PostProcessVolume").AddComponent<platform::PostProcessVolume>();
     if (refs.playerCamera) refs.playerCamera->gameObject().AddComponent<menus::PostProcessByDistance>();
     return AddMiniMap(scene, refs.playerBody);

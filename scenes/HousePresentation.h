@@ -12,6 +12,7 @@ namespace scenes {
 struct HousePresentationRefs {
     platform::GameObject* playerBody = nullptr;
     platform::Camera* playerCamera = nullptr;
+    bool touchControls = false;
 };
 
 // The cursor held in the window, the frame-rate cap and counter, the screen darkening as Crone comes near, and

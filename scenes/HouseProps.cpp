@@ -24,9 +24,9 @@ namespace {
 using platform::Quaternion;
 using platform::Vector3;
 
-// A prop standing at the edge of its support, where a passing shoulder shoves it over once it is loose. Its first collider is the
-// volume a passing player walks into, wider than the prop so that a shoulder brushing past counts; the second
-// is the solid part that lands.
+// A prop standing at the edge of its support, where a passing shoulder shoves it over once it is loose. Its
+// first collider is the volume a passing player walks into, wider than the prop so that a shoulder brushing
+// past counts; the second is the solid part that lands.
 platform::GameObject& Ornament(platform::Scene& s, const std::string& name, Vector3 base, Quaternion turn,
                                Vector3 size, Vector3 reach, const platform::Material& look) {
     auto& o = s.CreateObject(name);
@@ -47,8 +47,10 @@ void AddTableVases(platform::Scene& s) {
     for (const auto& table : HouseLayout::Tables()) {
         // On the west edge; the plate of the same table stands on the east one.
         const Quaternion turn = Quaternion::Euler(0, table.yaw, 0);
-        const Vector3 edge = table.position + Vector3{0, table.size.y, 0} + turn * Vector3{-table.size.x / 2 - 0.01f, 0, 0};
-        auto& vase = Ornament(s, "Vase" + std::to_string(++n), edge, turn, {0.12f, 0.26f, 0.12f}, {0.7f, 0.9f, 0.7f}, glaze);
+        const Vector3 edge =
+            table.position + Vector3{0, table.size.y, 0} + turn * Vector3{-table.size.x / 2 - 0.01f, 0, 0};
+        auto& vase =
+            Ornament(s, "Vase" + std::to_string(++n), edge, turn, {0.12f, 0.26f, 0.12f}, {0.7f, 0.9f, 0.7f}, glaze);
         vase.AddComponent<noise::DecorationScript>();
     }
 }

@@ -36,7 +36,8 @@ TEST(HouseGameOver, PastTheLastDayTheCinematicParksCroneInTheHallAndReturnsToThe
     house.engine.RunFrame(kDt);
     platform::GameObject* crone = Named(house.engine, "Crone");
     ASSERT_NE(crone, nullptr);
-    EXPECT_LT(platform::Vector3::Distance(crone->transform().position(), Named(house.engine, "GameOverSpot")->transform().position()), 0.01f);
+    const platform::Vector3 spot = Named(house.engine, "GameOverSpot")->transform().position();
+    EXPECT_LT(platform::Vector3::Distance(crone->transform().position(), spot), 0.01f);
     EXPECT_FALSE(Named(house.engine, "LivingRoomDoor")->activeSelf());
     EXPECT_TRUE(Named(house.engine, "GameOverCamera1")->activeSelf());
     EXPECT_TRUE(house.engine.log().Contains("已开始播放idle动画"));

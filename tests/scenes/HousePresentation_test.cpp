@@ -44,3 +44,14 @@ TEST(HousePresentation, ThePictureDarkensAndSplitsWhileCroneStandsCloseAndClears
     EXPECT_NEAR(nearVignette, 0.46f, 0.02f);
     EXPECT_NEAR(volume->chromaticAberration.intensity, 0, 0.01f);
 }
+
+TEST(HousePresentation, OnTheTouchSchemeTheCursorStaysFreeForTheMouseFinger) {
+    platform::Application::SetTouchScheme(true);
+    platform::Cursor::visible = false;
+    platform::Cursor::lockState = platform::CursorLockMode::Locked;
+    house_scenario::HouseRun house(1);
+    house.engine.RunFrame(house_scenario::kDt);
+    platform::Application::SetTouchScheme(false);
+    EXPECT_TRUE(platform::Cursor::visible);
+    EXPECT_EQ(platform::Cursor::lockState, platform::CursorLockMode::None);
+}

@@ -53,7 +53,8 @@ TEST(HouseProps, TheKitchenVaseKnockedOverStandsBackInItsPlaceAfterTwentySevenSe
     }));
     ASSERT_GT(knocked, 0) << "walking up to it never knocked it loose";
     house.RunFor(6);
-    EXPECT_GT(platform::Vector3::Distance(vase->transform().position(), onTable), 0.2f) << "the player's shoulder shoved it";
+    EXPECT_GT(platform::Vector3::Distance(vase->transform().position(), onTable), 0.2f)
+        << "the player's shoulder shoved it";
     EXPECT_LT(vase->transform().position().y, onTable.y - 0.03f) << "it lies on its side";
     EXPECT_TRUE(prop->isWaitingToReset);
     while (platform::Time::time() < knocked + 27.2) house.engine.RunFrame(kDt);
