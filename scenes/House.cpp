@@ -13,6 +13,7 @@
 #include "player/PlayerMovement.h"
 #include "scenes/CaptureCaption.h"
 #include "scenes/HouseAmbience.h"
+#include "scenes/HouseBeds.h"
 #include "scenes/HouseChaseMusic.h"
 #include "scenes/HouseCrone.h"
 #include "scenes/HouseDays.h"
@@ -26,6 +27,7 @@
 #include "scenes/HouseProps.h"
 #include "scenes/HouseStructure.h"
 #include "scenes/HouseTraps.h"
+#include "scenes/HouseUseRay.h"
 
 namespace scenes {
 
@@ -67,6 +69,11 @@ void House::Build(platform::Scene& scene) {
     days.playerUIs.push_back(noiseDisplay.canvas);
     days.playerUIs.push_back(
         &AddHousePresentation(scene, {.playerBody = &body, .playerCamera = camera, .touchControls = touch}));
+    platform::GameObject& useCanvas = AddHouseUseRay(scene, eye, !touch);
+    days.playerUIs.push_back(&useCanvas);
+    // Under a bed every control goes but the hide button itself.
+    days.playerUIs.push_back(
+        &AddHouseBeds(scene, {.playerBody = &body, .uiObjectsToHide = days.playerUIs, .usePCControls = !touch}));
     platform::GameObject& crone = AddHouseCrone(scene, {.uiObjectsToHide = days.playerUIs,
                                                         .attackScreenEffect = death.attackScreenEffect,
                                                         .trapTemplate = &BearTrapTemplate()});

@@ -70,4 +70,30 @@ platform::TextureId HouseControlPictures::Ring() {
     return id;
 }
 
+// The bed: a mattress on two legs over the lower half of the picture.
+float Bed(float u, float v) {
+    float d = Capsule(u, v, 0.12f, 0.62f, 0.88f, 0.62f, 0.06f);
+    d = std::fmin(d, Capsule(u, v, 0.14f, 0.62f, 0.14f, 0.12f, 0.03f));
+    return std::fmin(d, Capsule(u, v, 0.86f, 0.62f, 0.86f, 0.12f, 0.03f));
+}
+
+platform::TextureId HouseControlPictures::Hide() {
+    static const platform::TextureId id = Paint([](float u, float v) {
+        float d = Bed(u, v);
+        d = std::fmin(d, Circle(u, v, 0.3f, 0.3f, 0.07f));
+        return std::fmin(d, Capsule(u, v, 0.38f, 0.28f, 0.72f, 0.24f, 0.06f));
+    });
+    return id;
+}
+
+platform::TextureId HouseControlPictures::Emerge() {
+    static const platform::TextureId id = Paint([](float u, float v) {
+        float d = Bed(u, v);
+        d = std::fmin(d, Circle(u, v, 0.7f, 0.84f, 0.07f));
+        d = std::fmin(d, Capsule(u, v, 0.64f, 0.78f, 0.44f, 0.3f, 0.06f));
+        return std::fmin(d, Capsule(u, v, 0.44f, 0.3f, 0.24f, 0.26f, 0.05f));
+    });
+    return id;
+}
+
 }  // namespace scenes

@@ -4,12 +4,15 @@
 
 namespace scenes {
 
-// The crouch button's two pictures and the joystick's rings, painted once per run.
+// The crouch and hide buttons' pictures and the joystick's rings, painted once per run.
 class HouseControlPictures {
 public:
     static platform::TextureId Stand();
     static platform::TextureId Crouch();
     static platform::TextureId Ring();
+    // The hide button: a figure lying under a bed, and the same figure crawling out.
+    static platform::TextureId Hide();
+    static platform::TextureId Emerge();
 };
 
 }  // namespace scenes

@@ -59,6 +59,12 @@ const Expect kExpected[] = {
     {"attack_hit", Kind::Impact, 0.2f, 0.7f, 30, 1500},
     {"day_toll", Kind::Ring, 3, 6, 150, 3000},                 {"wake_up", Kind::Event, 2, 4, 500, 8000},
     {"chase_theme", Kind::Loop, 4, 30, 100, 3000},             {"house_ambience", Kind::Loop, 6, 60, 100, 3000},
+    {"crawl_under", Kind::Cloth, 0.4f, 1.2f, 1500, 12000},     {"crawl_out", Kind::Cloth, 0.4f, 1.2f, 1500, 12000},
+    {"padlock_unlock", Kind::Event, 0.5f, 1.2f, 800, 8000},    {"combination_unlock", Kind::Event, 0.7f, 1.5f, 300, 8000},
+    {"board_hit_1", Kind::Impact, 0.4f, 1, 50, 3000},          {"board_hit_2", Kind::Event, 0.6f, 1.4f, 50, 3000},
+    {"wire_cut", Kind::Impact, 0.3f, 1, 500, 9000},            {"escape_door", Kind::Event, 2, 4, 50, 3000},
+    {"safe_open", Kind::Event, 1, 2, 300, 6000},               {"safe_locked", Kind::Impact, 0.3f, 1, 400, 5000},
+    {"cabinet_open", Kind::Event, 0.6f, 1.5f, 300, 6000},
 };
 
 fs::path RenderDir() {
