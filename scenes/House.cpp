@@ -19,6 +19,7 @@
 #include "scenes/HouseDays.h"
 #include "scenes/HouseDeath.h"
 #include "scenes/HouseGameOver.h"
+#include "scenes/HouseFrontDoor.h"
 #include "scenes/HouseItems.h"
 #include "scenes/HouseNoiseDisplay.h"
 #include "scenes/HouseNoisesAndDoors.h"
@@ -93,6 +94,14 @@ void House::Build(platform::Scene& scene) {
         noiseDisplay.display->watchedSources = {ai->footstepSource, ai->voiceSource};
     }
     if (death.death) ConnectHousePlayerDeath(scene, *death.death, days.enemies);
+    AddHouseFrontDoor(scene, {.player = &body.transform(),
+                              .padlockKey = hands.padlockKey,
+                              .codePaper = hands.codePaper,
+                              .hammer = hands.hammer,
+                              .pliers1 = hands.pliers1,
+                              .pliers2 = hands.pliers2,
+                              .doorKey = hands.doorKey,
+                              .enemies = days.enemies});
     AddHouseChaseMusic(scene, ai);
     AddHouseCaptureCaption(scene, ai);
     AddHouseAmbience(scene);

@@ -73,12 +73,23 @@ TEST(HouseScenario, ThePlayerWalksThroughTheCellarSheet) {
     EXPECT_GT(endX, 13.5f + 2);
 }
 
+TEST(HouseScenario, TheShutFrontDoorKeepsThePlayerInTheHall) {
+    float lowestY = 100, endZ = 0;
+    RunScenario("player_into_front_door.txt", 2.0f, [&](double, platform::GameObject& body, auto&) {
+        lowestY = std::min(lowestY, body.transform().position().y);
+        endZ = body.transform().position().z;
+    });
+    EXPECT_GT(lowestY, -0.05f);
+    EXPECT_GT(endZ, 0.04f + 0.3f - 0.01f) << "stopped by the leaf, the capsule's radius before it";
+    EXPECT_LT(endZ, 0.5f) << "and it did walk up to it";
+}
+
 TEST(HouseScenario, APlayerFallenOutOfTheHouseIsPutBackAtTheSpawnPointWithOneWarning) {
     house_scenario::HouseRun house(1);
     ASSERT_TRUE(house.WaitForControl(2));
     const platform::Vector3 spawn = house.body->transform().position();
     float lowest = 100;
-    ASSERT_TRUE(house.Play("player_out_front_door.txt", 5.0f, [&](double) {
+    ASSERT_TRUE(house.Play("player_off_the_edge.txt", 5.0f, [&](double) {
         lowest = std::min(lowest, house.body->transform().position().y);
         return true;
     }));
