@@ -4,7 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Key.h"
-#include "platform/render/Draw2D.h"
+#include "platform/render/TextureId.h"
 
 namespace platform {
 class AudioClip;
