@@ -13,6 +13,7 @@
 #include "player/PlayerMovement.h"
 #include "scenes/CaptureCaption.h"
 #include "scenes/HouseAmbience.h"
+#include "scenes/HouseCabinets.h"
 #include "scenes/HouseBeds.h"
 #include "scenes/HouseChaseMusic.h"
 #include "scenes/HouseCrone.h"
@@ -94,6 +95,7 @@ void House::Build(platform::Scene& scene) {
         noiseDisplay.display->watchedSources = {ai->footstepSource, ai->voiceSource};
     }
     if (death.death) ConnectHousePlayerDeath(scene, *death.death, days.enemies);
+    AddHouseCabinets(scene, {.player = &body, .safeKey = hands.safeKey, .cabinetKey = hands.cabinetKey});
     AddHouseFrontDoor(scene, {.player = &body.transform(),
                               .padlockKey = hands.padlockKey,
                               .codePaper = hands.codePaper,

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HouseCabinets.h"
 #include "scenes/HouseControlPictures.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/Layers.h"
@@ -172,7 +173,7 @@ Vector3 OnTable(std::string_view table, float along = 0) {
 
 // Where each item lies, in the order of kItems. The keys of the two locked
 // doors lie outside the rooms they open; the front door's tools are spread
-// over both floors and behind the locked doors.
+// over both floors, behind the locked doors, in the safe and in the cabinet.
 struct Placement {
     Vector3 at;
     float yaw;
@@ -183,9 +184,9 @@ std::vector<Placement> Placements() {
         {OnTable("LivingTable", -0.35f), 70},       // storeroom key
         {OnShelf("CellarShelf", 2, 0.3f), 0},       // padlock key
         {OnTable("StoreroomTable", 0), 15},         // code paper
-        {OnShelf("StoreroomShelf", 0, 0.2f), 90},   // hammer
+        {InsideSafe(), 0},                          // hammer, in the living room's safe
         {OnShelf("BathroomShelf", 0, 0.2f), 80},    // red pliers
-        {OnShelf("ChildShelf", 0, 0.1f), 100},      // blue pliers
+        {InsideWeaponCabinet(), 90},                // blue pliers, in the guest bedroom's cabinet
         {OnShelf("CellarShelf", 0, -0.3f), 0},      // front-door key
         {OnTable("KitchenTable", -0.4f), 40},       // safe key
         {OnShelf("ChildShelf", 2, -0.2f), 10},      // cabinet key

@@ -69,6 +69,9 @@ constexpr std::array kTables{
     Furniture{"StoreroomTable", "Storeroom", {11.5f, kUp, 6.6f}, {1.4f, 1.0f, 0.9f}, 90},
 };
 
+constexpr Furniture kSafe{"Safe", "LivingRoom", {0.5f, 0, 1.2f}, {0.6f, 0.7f, 0.6f}, 90};
+constexpr Furniture kWeaponCabinet{"WeaponCabinet", "GuestBedroom", {4.5f, kUp, 0.35f}, {0.8f, 1.8f, 0.45f}, 0};
+
 using Shelf = HouseLayout::Shelf;
 constexpr std::array kShelves{
     Shelf{"KitchenShelf", "Kitchen", {1.6f, 0, 11.7f}, {1.6f, 1.8f, 0.4f}, 180, {0.6f, 1.1f, 1.6f}},
@@ -95,6 +98,8 @@ const HouseLayout::Drop& HouseLayout::TheDrop() { return kDrop; }
 std::span<const HouseLayout::Furniture> HouseLayout::Beds() { return kBeds; }
 std::span<const HouseLayout::Furniture> HouseLayout::Tables() { return kTables; }
 std::span<const HouseLayout::Shelf> HouseLayout::Shelves() { return kShelves; }
+const HouseLayout::Furniture& HouseLayout::Safe() { return kSafe; }
+const HouseLayout::Furniture& HouseLayout::WeaponCabinet() { return kWeaponCabinet; }
 const HouseLayout::Doorway& HouseLayout::FrontDoor() { return *FindDoorway("FrontDoor"); }
 platform::Vector3 HouseLayout::BellPassageCentre() { return {7.35f, 1.05f, 6.0f}; }
 platform::Vector3 HouseLayout::BellPassageSize() { return {2.5f, 2.1f, 1.0f}; }

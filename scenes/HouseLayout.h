@@ -116,6 +116,10 @@ public:
     static std::span<const Furniture> Beds();    // [0] the bed the player wakes in
     static std::span<const Furniture> Tables();
     static std::span<const Shelf> Shelves();
+    // Steel and wood boxes with a door on the side facing `yaw` (0: +Z):
+    // the living room's safe and the guest bedroom's weapon cabinet.
+    static const Furniture& Safe();
+    static const Furniture& WeaponCabinet();
     static const Doorway& FrontDoor();
     // The narrow way past the stairs where the bell hangs: a box (centre, size).
     static platform::Vector3 BellPassageCentre();

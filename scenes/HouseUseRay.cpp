@@ -64,8 +64,9 @@ GameObject& AddHouseUseRay(platform::Scene& scene, platform::Transform* eye, boo
 
     if (!eye) return canvasObject;
     auto& use = eye->gameObject().AddComponent<items::UseObject>();
-    // Locks, safes and the front door stand on the doors' layer; ordinary doors there offer nothing to this ray.
-    use.interactableLayer = Layers::Mask(Layers::Doors);
+    // The front door and its locks stand on the doors' layer, the safe on the
+    // items' one; ordinary doors and items offer nothing to this ray.
+    use.interactableLayer = Layers::Mask(Layers::Doors) | Layers::Mask(Layers::Items);
     use.pcInteractIcon = &pcIcon;
     use.mobileInteractIcon = &touchIcon;
     use.mobileInteractButton = &button;

@@ -110,16 +110,6 @@ Signal SafeLocked(int rate) {
     return s;
 }
 
-// A small wooden door on dry hinges.
-Signal CabinetOpen(int rate) {
-    Signal s(rate, 1.0f);
-    P::Click(s, 0, 571, 2200, 0.02f, 0.4f);
-    P::Creak(s, 0.08f, 0.8f, 90, 160, 1300, 572, 1);
-    s.NormalizePeak(0.7f);
-    s.FadeEdges(0, 0.05f);
-    return s;
-}
-
 }  // namespace
 
 void AddEscapeSounds(std::vector<platform::AudioClip>& out, int rate) {
@@ -133,7 +123,6 @@ void AddEscapeSounds(std::vector<platform::AudioClip>& out, int rate) {
     out.push_back(EscapeDoor(rate).ToClip("escape_door"));
     out.push_back(SafeOpen(rate).ToClip("safe_open"));
     out.push_back(SafeLocked(rate).ToClip("safe_locked"));
-    out.push_back(CabinetOpen(rate).ToClip("cabinet_open"));
 }
 
 }  // namespace content

@@ -7,7 +7,7 @@
 namespace content {
 
 // The sounds of getting out: crawling under a bed, locks giving way, the
-// safe and the cabinet, and the front door swinging open on the night.
+// safe, and the front door swinging open on the night.
 void AddEscapeSounds(std::vector<platform::AudioClip>& out, int sampleRate);
 
 }  // namespace content

@@ -64,7 +64,6 @@ const Expect kExpected[] = {
     {"board_hit_1", Kind::Impact, 0.4f, 1, 50, 3000},          {"board_hit_2", Kind::Event, 0.6f, 1.4f, 50, 3000},
     {"wire_cut", Kind::Impact, 0.3f, 1, 500, 9000},            {"escape_door", Kind::Event, 2, 4, 50, 3000},
     {"safe_open", Kind::Event, 1, 2, 300, 6000},               {"safe_locked", Kind::Impact, 0.3f, 1, 400, 5000},
-    {"cabinet_open", Kind::Event, 0.6f, 1.5f, 300, 6000},
 };
 
 fs::path RenderDir() {

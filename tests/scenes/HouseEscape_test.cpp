@@ -5,6 +5,8 @@
 #include "HouseRun.h"
 #include "hunter/Crone_AI.h"
 #include "items/Maindoorescape.h"
+#include "items/SafeDoorUse.h"
+#include "items/WeaponDoorController.h"
 
 namespace {
 
@@ -36,16 +38,22 @@ TEST(HouseEscape, EveryToolOnItsLockTheKeyLastAndTheFrontDoorLeadsToSceneTwo) {
         double at = -1;
     };
     Maindoorescape& d = *house.door;
+    bool safeOpen = false, cabinetOpen = false;
     Step steps[] = {{"padlock", &d.padlockUnlocked, 1.8},        {"combination lock", &d.combinationLockUnlocked, 3.6},
-                    {"board loosened", &d.boardFirstHit, 5.4},   {"board off", &d.boardUnlocked, 5.8},
-                    {"low wire", &d.wireLockUnlocked, 7.6},      {"high wire", &d.wireLock2Unlocked, 9.4},
-                    {"front door", &d.mainDoorInteracted, 11.2}};
+                    {"safe", &safeOpen, 5.3},                     {"board loosened", &d.boardFirstHit, 7.9},
+                    {"board off", &d.boardUnlocked, 8.3},         {"low wire", &d.wireLockUnlocked, 10.1},
+                    {"cabinet", &cabinetOpen, 11.3},              {"high wire", &d.wireLock2Unlocked, 13.7},
+                    {"front door", &d.mainDoorInteracted, 15.5}};
+    auto* safe = house.engine.scene().Find("SafeDoor")->GetComponent<items::SafeDoorUse>();
+    auto* cabinet = house.engine.scene().Find("WeaponCabinetDoor")->GetComponent<items::WeaponDoorController>();
     double leftAt = -1;
-    ASSERT_TRUE(house.Play("escape_front_door.txt", 16, [&](double t) {
+    ASSERT_TRUE(house.Play("escape_front_door.txt", 20, [&](double t) {
         if (house.engine.scene().buildIndex() == 2) {
             leftAt = t;
             return false;
         }
+        safeOpen = safe->isDoorOpened;
+        cabinetOpen = cabinet->isOpened;
         for (Step& s : steps)
             if (s.at < 0 && *s.done) s.at = t;
         return true;
@@ -55,7 +63,7 @@ TEST(HouseEscape, EveryToolOnItsLockTheKeyLastAndTheFrontDoorLeadsToSceneTwo) {
         EXPECT_LE(s.at, s.by) << s.what;
     }
     ASSERT_GT(leftAt, 0) << "scene 2 never loaded";
-    const double doorAt = steps[6].at;
+    const double doorAt = steps[8].at;
     // The escape sound plays to its end first.
     EXPECT_GT(leftAt - doorAt, 3.0);
     EXPECT_LT(leftAt - doorAt, 3.5);
@@ -75,8 +83,8 @@ TEST(HouseEscape, WithOneLockLeftTheDoorHintsAtTheLocksAndWithoutTheKeyNothingHa
         ASSERT_TRUE(house.WaitForControl(2));
         house.SwitchCroneOff();
         bool hinted = false;
-        ASSERT_TRUE(house.Play(c.script, 13, [&](double t) {
-            if (t > 10.2 && t < 11.5) hinted = hinted || house.engine.scene().Find("WrongLockCountHint");
+        ASSERT_TRUE(house.Play(c.script, 17, [&](double t) {
+            if (t > 14.5 && t < 15.8) hinted = hinted || house.engine.scene().Find("WrongLockCountHint");
             return true;
         }));
         EXPECT_EQ(hinted, c.hint);
