@@ -171,28 +171,51 @@ Vector3 OnTable(std::string_view table, float along = 0) {
     return {};
 }
 
-// Where each item lies, in the order of kItems. The keys of the two locked
-// doors lie outside the rooms they open; the front door's tools are spread
-// over both floors, behind the locked doors, in the safe and in the cabinet.
+// The places things lie in. Those in the cellar and the storeroom are behind
+// locked doors, those in the safe and the cabinet behind their keys.
+enum class Spot {
+    KitchenShelf, LivingTable, CellarShelfTop, StoreroomTable, Safe, BathroomShelf, Cabinet,
+    CellarShelfLow, KitchenTable, ChildShelfTop, LivingShelfTop, StoreroomShelf,
+};
 struct Placement {
     Vector3 at;
     float yaw;
 };
-std::vector<Placement> Placements() {
-    return {
-        {OnShelf("KitchenShelf", 0, 0.3f), 20},     // cellar key
-        {OnTable("LivingTable", -0.35f), 70},       // storeroom key
-        {OnShelf("CellarShelf", 2, 0.3f), 0},       // padlock key
-        {OnTable("StoreroomTable", 0), 15},         // code paper
-        {InsideSafe(), 0},                          // hammer, in the living room's safe
-        {OnShelf("BathroomShelf", 0, 0.2f), 80},    // red pliers
-        {InsideWeaponCabinet(), 90},                // blue pliers, in the guest bedroom's cabinet
-        {OnShelf("CellarShelf", 0, -0.3f), 0},      // front-door key
-        {OnTable("KitchenTable", -0.4f), 40},       // safe key
-        {OnShelf("ChildShelf", 2, -0.2f), 10},      // cabinet key
-        {OnShelf("LivingShelf", 2, 0.3f), 90},      // screwdriver, stuck on the top board
-    };
+Placement At(Spot spot) {
+    switch (spot) {
+        case Spot::KitchenShelf: return {OnShelf("KitchenShelf", 0, 0.3f), 20};
+        case Spot::LivingTable: return {OnTable("LivingTable", -0.35f), 70};
+        case Spot::CellarShelfTop: return {OnShelf("CellarShelf", 2, 0.3f), 0};
+        case Spot::StoreroomTable: return {OnTable("StoreroomTable", 0), 15};
+        case Spot::Safe: return {InsideSafe(), 0};
+        case Spot::BathroomShelf: return {OnShelf("BathroomShelf", 0, 0.2f), 80};
+        case Spot::Cabinet: return {InsideWeaponCabinet(), 90};
+        case Spot::CellarShelfLow: return {OnShelf("CellarShelf", 0, -0.3f), 0};
+        case Spot::KitchenTable: return {OnTable("KitchenTable", -0.4f), 40};
+        case Spot::ChildShelfTop: return {OnShelf("ChildShelf", 2, -0.2f), 10};
+        case Spot::LivingShelfTop: return {OnShelf("LivingShelf", 2, 0.3f), 90};
+        case Spot::StoreroomShelf: return {OnShelf("StoreroomShelf", 0, 0.2f), 90};
+    }
+    return {};
 }
+
+// Four layouts of the items, in the order of kItems: cellar key, storeroom
+// key, padlock key, code paper, hammer, red pliers, blue pliers, front-door
+// key, safe key, cabinet key, screwdriver. In each, no key lies behind what
+// it opens, nor behind a lock whose key lies behind it; the screwdriver
+// always waits stuck on the living-room shelf's top board.
+using S = Spot;
+constexpr Spot kItemSets[HouseHandItems::kItemSets][11] = {
+    {S::KitchenShelf, S::LivingTable, S::CellarShelfTop, S::StoreroomTable, S::Safe, S::BathroomShelf, S::Cabinet,
+     S::CellarShelfLow, S::KitchenTable, S::ChildShelfTop, S::LivingShelfTop},
+    {S::KitchenTable, S::BathroomShelf, S::Cabinet, S::Safe, S::CellarShelfTop, S::StoreroomTable, S::KitchenShelf,
+     S::StoreroomShelf, S::CellarShelfLow, S::LivingTable, S::LivingShelfTop},
+    {S::ChildShelfTop, S::CellarShelfLow, S::KitchenTable, S::Cabinet, S::StoreroomTable, S::Safe, S::CellarShelfTop,
+     S::BathroomShelf, S::StoreroomShelf, S::KitchenShelf, S::LivingShelfTop},
+    {S::LivingTable, S::Cabinet, S::StoreroomTable, S::CellarShelfLow, S::KitchenTable, S::ChildShelfTop, S::Safe,
+     S::KitchenShelf, S::BathroomShelf, S::CellarShelfTop, S::LivingShelfTop},
+};
+static_assert(std::size(kItemSets[0]) == std::size(kItems));
 
 GameObject& Widget(platform::Scene& s, GameObject& parent, const std::string& name, Vector2 anchor, Vector2 size) {
     GameObject& o = s.CreateObject(name, &parent.transform());
@@ -248,15 +271,18 @@ HouseHandItems AddHouseItems(platform::Scene& scene, const HouseItemsRefs& refs)
     canvas.sortOrder = 10;
     hands.canvas = &canvasObject;
 
-    const std::vector<Placement> placements = Placements();
-    for (int i = 0; i < kItemCount; ++i) {
-        const Item& item = kItems[i];
-        GameObject& lying = scene.Instantiate(DropTemplates()[i], placements[i].at,
-                                              platform::Quaternion::Euler({0, placements[i].yaw, 0}));
-        // Not the hand object's name: others find hand objects by name.
-        lying.SetName(std::string(item.tag) + "Pickup");
-        if (item.loose) lying.GetComponent<platform::Rigidbody>()->SetKinematic(true);
-    }
+    // The first layout lies out; the others wait, hidden, for the one the game picks.
+    for (int set = 0; set < HouseHandItems::kItemSets; ++set)
+        for (int i = 0; i < kItemCount; ++i) {
+            const Item& item = kItems[i];
+            const Placement at = At(kItemSets[set][i]);
+            GameObject& lying = scene.Instantiate(DropTemplates()[i], at.at, platform::Quaternion::Euler({0, at.yaw, 0}));
+            // Not the hand object's name: others find hand objects by name.
+            lying.SetName(std::string(item.tag) + "Pickup" + (set == 0 ? "" : std::to_string(set + 1)));
+            if (item.loose) lying.GetComponent<platform::Rigidbody>()->SetKinematic(true);
+            lying.SetActive(set == 0);
+            hands.itemSets[set].push_back(&lying);
+        }
 
     if (!refs.player) return hands;
     auto& system = refs.player->AddComponent<items::ItemPickupSystem>();

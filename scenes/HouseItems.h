@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 namespace platform {
 class GameObject;
 class Scene;
@@ -32,6 +35,9 @@ struct HouseHandItems {
     platform::GameObject* screwdriver = nullptr;  // lies stuck on a high board until knocked loose
     // The canvas of the name labels and the pickup and drop prompts.
     platform::GameObject* canvas = nullptr;
+    // The world items of each of the four layouts; only the first is shown.
+    static constexpr int kItemSets = 4;
+    std::array<std::vector<platform::GameObject*>, kItemSets> itemSets;
 };
 
 // Every carryable item lying on the house's shelves and tables, its hand
