@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -78,6 +79,13 @@ GameObject& UnderBedView(platform::Scene& s, const HouseLayout::Furniture& bed) 
     camera.fieldOfView = 68;
     camera.nearClipPlane = 0.03f;
     eye.AddComponent<platform::AudioListener>();
+    // The same faint glow the player's eyes have, or the floor under a bed is black.
+    auto& glow = eye.AddComponent<platform::Light>();
+    glow.type = platform::Light::Type::Spot;
+    glow.color = {0.6f, 0.68f, 0.85f, 1};
+    glow.intensity = 1.2f;
+    glow.range = 6;
+    glow.spotAngle = 70;
     view.AddComponent<player::MouseLookBed>();
     view.SetActive(false);
     return view;
