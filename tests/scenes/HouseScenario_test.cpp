@@ -4,6 +4,8 @@
 #include <string>
 
 #include "HouseRun.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
 #include "player/PlayerMovement.h"
 
 namespace {
@@ -82,6 +84,17 @@ TEST(HouseScenario, TheShutFrontDoorKeepsThePlayerInTheHall) {
     EXPECT_GT(lowestY, -0.05f);
     EXPECT_GT(endZ, 0.04f + 0.3f - 0.01f) << "stopped by the leaf, the capsule's radius before it";
     EXPECT_LT(endZ, 0.5f) << "and it did walk up to it";
+}
+
+TEST(HouseScenario, NoEyeInTheHallSeesOutThroughTheFrontDoor) {
+    house_scenario::HouseRun house(1);
+    house.engine.RunFrame(house_scenario::kDt);
+    for (float height : {0.3f, 1.0f, 1.6f, 2.0f}) {
+        platform::RaycastHit hit;
+        ASSERT_TRUE(platform::Physics::Raycast({8, height, 3}, {0, 0, -1}, hit, 10)) << height;
+        EXPECT_LT(hit.point.z, 0.2f) << height;
+        EXPECT_GT(hit.point.z, -0.05f) << "stopped in the doorway at " << height;
+    }
 }
 
 TEST(HouseScenario, APlayerFallenOutOfTheHouseIsPutBackAtTheSpawnPointWithOneWarning) {
