@@ -87,6 +87,7 @@ int RunGame(const Options& options) {
     }
 
     platform::Application::SetTouchScheme(options.touch);
+    platform::Application::unpaced = !options.timedemo.empty();
     std::unique_ptr<platform::Window> window;
     if (!options.headless || !options.screenshot.empty()) {
         platform::Window::Options wo;

@@ -9,6 +9,9 @@ public:
     static inline int targetFrameRate = -1;
     static inline int vSyncCount = 1;
 
+    // A timedemo measures how fast frames can come: no vertical sync and no cap, whatever a scene sets.
+    static inline bool unpaced = false;
+
     static void Quit();
     static bool isTouchScheme() { return touchScheme_; }
     static void SetTouchScheme(bool on) { touchScheme_ = on; }

@@ -218,12 +218,12 @@ bool Window::PumpEvents(Input& input) {
 
 void Window::Present() {
     renderer_->BlitToScreen();
-    const int interval = Application::vSyncCount > 0 ? 1 : 0;
+    const int interval = Application::vSyncCount > 0 && !Application::unpaced ? 1 : 0;
     if (interval != swapInterval_) {
         SDL_GL_SetSwapInterval(interval);
         swapInterval_ = interval;
     }
-    if (interval == 0 && Application::targetFrameRate > 0) {
+    if (interval == 0 && Application::targetFrameRate > 0 && !Application::unpaced) {
         const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(1.0 / Application::targetFrameRate));
         const auto due = lastPresent_ + frame;
