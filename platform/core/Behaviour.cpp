@@ -31,6 +31,13 @@ std::string Behaviour::className() const {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+bool Behaviour::isPlatformComponent() const {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled && std::string_view(demangled.get()).starts_with("platform::");
+}
+
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     return gameObject().scene().StartRoutine(*this, std::move(routine));
 }

@@ -28,6 +28,9 @@ public:
 
     // Class name without namespaces, as used by look-ups by class name.
     std::string className() const;
+    // One of the platform's own components (collider, agent, audio source...)
+    // rather than a behaviour of the game.
+    bool isPlatformComponent() const;
 
     // Timed sequences owned by this behaviour. The first step runs inside
     // this call; later steps resume after the frame's Update steps. They keep
