@@ -6,6 +6,7 @@
 
 #include "content/sounds/DaySounds.h"
 #include "content/sounds/EscapeSounds.h"
+#include "content/sounds/ExtraSounds.h"
 #include "content/sounds/HouseSounds.h"
 #include "content/sounds/HunterSounds.h"
 #include "content/sounds/MusicSounds.h"
@@ -18,8 +19,8 @@ namespace content {
 // clips come out the same, in the same order, as one after the other.
 Sounds::Sounds() {
     using Family = void (*)(std::vector<platform::AudioClip>&, int);
-    constexpr std::array<Family, 6> families{AddHouseSounds, AddHunterSounds, AddChaseMusic, AddHouseAmbience,
-                                             AddDaySounds,   AddEscapeSounds};
+    constexpr std::array<Family, 7> families{AddHouseSounds, AddHunterSounds, AddChaseMusic, AddHouseAmbience,
+                                             AddDaySounds,   AddEscapeSounds, AddExtraSounds};
     std::array<std::vector<platform::AudioClip>, families.size()> made;
     std::vector<std::thread> workers;
     for (std::size_t i = 1; i < families.size(); ++i)

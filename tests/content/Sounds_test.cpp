@@ -64,6 +64,10 @@ const Expect kExpected[] = {
     {"board_hit_1", Kind::Impact, 0.4f, 1, 50, 3000},          {"board_hit_2", Kind::Event, 0.6f, 1.4f, 50, 3000},
     {"wire_cut", Kind::Impact, 0.3f, 1, 500, 9000},            {"escape_door", Kind::Event, 2, 4, 50, 3000},
     {"safe_open", Kind::Event, 1, 2, 300, 6000},               {"safe_locked", Kind::Impact, 0.3f, 1, 400, 5000},
+    {"madman_roar", Kind::Event, 1, 2.5f, 200, 4000},          {"yard_wind", Kind::Loop, 6, 30, 100, 3000},
+    {"sword_slash", Kind::Swing, 0.2f, 0.7f, 3000, 12000},     {"boss_hurt", Kind::Impact, 0.2f, 0.7f, 30, 1500},
+    {"boss_drone", Kind::Loop, 4, 30, 50, 1000},               {"lever_grind", Kind::Event, 0.8f, 2, 100, 6000},
+    {"chain_fall", Kind::Impact, 0.4f, 1.2f, 1500, 9000},      {"scare_sting", Kind::Impact, 0.6f, 2, 500, 6000},
 };
 
 fs::path RenderDir() {
