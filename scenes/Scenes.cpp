@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "scenes/ExtraArea.h"
 #include "scenes/House.h"
 
 namespace scenes {
@@ -20,7 +21,7 @@ void Placeholder(platform::Scene& scene, const char* what) {
 void RegisterAll(platform::SceneManager& manager) {
     manager.Register(0, "MainMenu", [](platform::Scene& s) { Placeholder(s, "Main menu"); });
     manager.Register(1, "GameScene", [](platform::Scene& s) { House::Build(s); });
-    manager.Register(2, "ExtraArea", [](platform::Scene& s) { Placeholder(s, "The extra area"); });
+    manager.Register(2, "ExtraArea", [](platform::Scene& s) { ExtraArea::Build(s); });
 }
 
 }  // namespace scenes

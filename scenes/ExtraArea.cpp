@@ -1,0 +1,49 @@
+#include "scenes/ExtraArea.h"
+
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Application.h"
+#include "player/PlayerMovement.h"
+#include "scenes/ExtraBoss.h"
+#include "scenes/ExtraCutscene.h"
+#include "scenes/ExtraExit.h"
+#include "scenes/ExtraItems.h"
+#include "scenes/ExtraLayout.h"
+#include "scenes/ExtraMadman.h"
+#include "scenes/ExtraYard.h"
+#include "scenes/HousePlayer.h"
+
+namespace scenes {
+
+void ExtraArea::Build(platform::Scene& scene) {
+    const bool touch = platform::Application::isTouchScheme();
+    ExtraYard::Build(scene);
+
+    // The house's rig, stood in the yard.
+    platform::GameObject& body = HousePlayer::Build(scene, touch);
+    body.transform().SetPosition(ExtraLayout::kPlayerSpawn);
+    body.transform().SetEulerAngles({0, ExtraLayout::kPlayerYaw, 0});
+    platform::Transform* eye = body.transform().Find("CrouchRig/HeadRig/Main Camera");
+    platform::GameObject* handRig = scene.Find("HandRig");
+    if (handRig && eye) handRig->transform().SetPositionAndRotation(eye->position(), eye->rotation());
+    auto* movement = body.GetComponent<player::PlayerMovement>();
+
+    const ExtraHandItems hands = AddExtraItems(scene, {.player = &body,
+                                                       .eye = eye,
+                                                       .handRig = handRig ? &handRig->transform() : nullptr,
+                                                       .usePCControls = !touch});
+    const ExtraBoss boss = AddExtraBoss(scene, {.player = &body, .sword = hands.sword, .touchControls = touch});
+
+    std::vector<platform::GameObject*> controls;
+    if (movement) controls = movement->uiObjectsToHide;
+    controls.push_back(hands.canvas);
+    controls.push_back(boss.attackControls);
+
+    extra::MadEnemyAI& madman = AddExtraMadman(scene, {.player = &body, .uiObjectsToHide = controls});
+    AddExtraExit(scene, {.player = &body, .pliers = hands.pliers, .brickPile = boss.brickPile, .uiObjectsToHide = controls});
+    AddExtraCutscene(scene, &body, madman);
+}
+
+}  // namespace scenes
