@@ -38,8 +38,13 @@ void Hide(platform::GameObject* o, const char* line) {
 
 void BossBattleSystem::Start() {
     currentBossHealth = bossMaxHealth;
-    bossHealthSlider->SetMaxValue(bossMaxHealth);
-    bossHealthSlider->SetValue(currentBossHealth);
+    // Without its bar the fight still runs; the player just cannot read the health.
+    if (bossHealthSlider) {
+        bossHealthSlider->SetMaxValue(bossMaxHealth);
+        bossHealthSlider->SetValue(currentBossHealth);
+    } else {
+        Log::Error("Boss血量滑动条未设置！");
+    }
     if (swordObject) isSwordVisible = swordObject->activeSelf();
     RefreshAttackControls();
 }
@@ -71,7 +76,7 @@ void BossBattleSystem::PerformAttack() {
         Log::Warning("Boss敌人未设置或已被击败！");
     } else if (Vector3::Distance(transform().position(), bossEnemy->transform().position()) <= ATTACK_RANGE) {
         currentBossHealth -= 1;
-        bossHealthSlider->SetValue(currentBossHealth);
+        if (bossHealthSlider) bossHealthSlider->SetValue(currentBossHealth);
         Log::Info("Boss受到1点伤害，剩余血量：" + Number(currentBossHealth));
         if (audioSource && hurtSound) audioSource->PlayOneShot(hurtSound);
         StartCoroutine(Flash());

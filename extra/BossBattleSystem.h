@@ -29,7 +29,7 @@ public:
     bool useMobileControls = false;
     float bossMaxHealth = 20;
     float currentBossHealth = 0;
-    platform::Slider* bossHealthSlider = nullptr;  // required
+    platform::Slider* bossHealthSlider = nullptr;
     platform::GameObject* bossEnemy = nullptr;
     const platform::Prefab* bloodTemplate = nullptr;
     const platform::AudioClip* hurtSound = nullptr;

@@ -25,6 +25,7 @@ struct BossSetup {
     float bossDistance = 3;
     bool mobile = false;
     bool swordShown = true;
+    bool withSlider = true;
 };
 
 // The fighter at the origin with the sword shown (unless asked) and the boss
@@ -56,7 +57,7 @@ public:
             boss_->swordAnimation = &swordAnimation;
             boss_->audioSource = fighter.GetComponent<platform::AudioSource>();
             boss_->slashSound = &slash_;
-            boss_->bossHealthSlider = &slider;
+            if (setup.withSlider) boss_->bossHealthSlider = &slider;
             boss_->bossEnemy = &boss;
             boss_->bloodTemplate = &blood_;
             boss_->musicObject = s.Find("Music");
@@ -163,6 +164,17 @@ TEST(BossBattleSystem, InTheTouchSchemeOnlyTheButtonAttacks) {
     world.Click();
     EXPECT_EQ(world.fight().currentBossHealth, 20);
     world.fight().OnAttackButtonPressed();
+    EXPECT_EQ(world.fight().currentBossHealth, 19);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BossBattleSystem, WithoutItsHealthBarTheFightSaysSoAndStillCountsTheHits) {
+    BossWorld world({.withSlider = false});
+    EXPECT_TRUE(world.engine().log().Contains("Boss血量滑动条未设置！"));
+    world.Click();
     EXPECT_EQ(world.fight().currentBossHealth, 19);
 }
 

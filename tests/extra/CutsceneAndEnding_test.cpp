@@ -191,3 +191,18 @@ TEST(EscapeSequence, EnteringAgainWhileItRunsDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EscapeSequence, WithoutItsBlackScreenAndEndingObjectTheEndingStillRunsToItsEnd) {
+    EndingWorld world;
+    world.ending().blackScreenObject = nullptr;
+    world.ending().blackImage = nullptr;
+    world.ending().endingObject = nullptr;
+    world.Find("Player").transform().SetPosition({0, 1, 0});
+    world.Seconds(2.6f);
+    EXPECT_TRUE(world.Logged("结局序列播放完毕！"));
+    EXPECT_FALSE(world.Find("Player").activeSelf());
+}
+
+}  // namespace
