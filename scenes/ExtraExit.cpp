@@ -49,9 +49,9 @@ platform::Animation& ClipsOn(GameObject& o, platform::AnimationClip clip) {
     return animation;
 }
 
-// Something the interaction ray can hit: a solid box on the use layer, drawn or not.
+// Something the use ray can hit: a solid box on the doors' layer, which the ray looks at.
 void Usable(GameObject& o, Vector3 size, Vector3 centre = {}) {
-    o.SetLayer(kExtraUseLayer);
+    o.SetLayer(Layers::Doors);
     auto& box = o.AddComponent<platform::BoxCollider>();
     box.SetSize(size);
     box.SetCenter(centre);

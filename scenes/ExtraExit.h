@@ -22,7 +22,4 @@ struct ExtraExitRefs {
 // end the trigger of the ending and what the ending shows.
 void AddExtraExit(platform::Scene& scene, const ExtraExitRefs& refs);
 
-// The layer the interaction ray looks at for the door, chain, lever and teddy bear.
-inline constexpr int kExtraUseLayer = 9;
-
 }  // namespace scenes

@@ -94,7 +94,7 @@ void ExtraYard::Build(platform::Scene& scene) {
     auto& light = moon.AddComponent<platform::Light>();
     light.type = platform::Light::Type::Ambient;
     light.color = {0.55f, 0.62f, 0.85f, 1};
-    light.intensity = 0.12f;
+    light.intensity = 0.2f;
     Lantern(r, "Lantern Back Door", {1.2f, 2.4f, 0.3f}, 1.6f, 7);
     Lantern(r, "Lantern Exit Door", {1.0f, 2.4f, len - 0.3f}, 1.8f, 8);
     Lantern(r, "Lantern Boss", {w - 0.4f, 2.6f, 17}, 1.2f, 8);
