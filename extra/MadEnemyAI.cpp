@@ -104,7 +104,8 @@ void MadEnemyAI::SetDestinationToPlayer() {
 }
 
 void MadEnemyAI::Update() {
-    if (!playerTransform || isExecuting || isAttacking) return;
+    // A player taken out of the scene (behind a camera cut, or gone into the ending) is no one to strike.
+    if (!playerTransform || !playerTransform->gameObject().activeInHierarchy() || isExecuting || isAttacking) return;
 
     SetDestinationToPlayer();
     if (navAgent->isStopped()) navAgent->SetIsStopped(false);

@@ -26,7 +26,7 @@ struct ExtraLayout {
     static constexpr platform::Vector3 kPliersCrate{-6.5f, 0, 22};
     static constexpr platform::Vector3 kExitDoorHinge{-0.6f, 0, kYardLength};
     static constexpr platform::Vector3 kEscapeCamera{1.2f, 1.8f, 26.5f};
-    static constexpr platform::Vector3 kBeyondExitDoor{0, 0, 31.2f};
+    static constexpr platform::Vector3 kBeyondExitDoor{0, 0, 32.2f};
     static constexpr platform::Vector3 kLever{8.7f, 1.1f, 27};
     static constexpr float kBarrierZ = 33;
     static constexpr float kEndingTriggerZ = 37;

@@ -63,8 +63,9 @@ void ExtraYard::Build(platform::Scene& scene) {
 
     GameObject& ground = Block(r, "Ground", {-w, -1, 0}, {w, 0, len}, mud, Layers::House, true);
     ground.SetTag("Golv");
+    // Not walkable for the madman: the lane is where the player leaves him behind.
     Block(r, "Lane Ground", {-L::kLaneHalfWidth, -1, len}, {L::kLaneHalfWidth, 0, L::kLaneEnd}, mud, Layers::House,
-          true)
+          false)
         .SetTag("Golv");
 
     Block(r, "House Back Wall", {-w - t, 0, -t}, {w + t, h + 2, 0}, houseWall, Layers::House, true);

@@ -188,6 +188,17 @@ TEST(MadEnemyAI, AJumpWithNoMeshNearTheChosenPointLeavesHimInPlaceAndStillResets
     EXPECT_LT(Vector3::Distance(world.madman().position(), standing), 0.01f);
 }
 
+TEST(MadEnemyAI, APlayerTakenOutOfTheSceneIsNotStruck) {
+    MadWorld world({.playerAt = {0, 0, 6}});
+    world.Seconds(0.1f);  // he takes the player at his release
+    world.Find("Player").SetActive(false);
+    world.Seconds(3);
+    EXPECT_EQ(world.ai().attackCount, 0);
+    world.Find("Player").SetActive(true);
+    world.Seconds(3);
+    EXPECT_GE(world.ai().attackCount, 1);
+}
+
 TEST(MadEnemyAI, WithoutAnAgentHeSaysSoAndStaysOff) {
     test_support::SceneFixture world;
     world.Load([](platform::Scene& s) {
