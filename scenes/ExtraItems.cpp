@@ -130,6 +130,8 @@ ExtraHandItems AddExtraItems(platform::Scene& scene, const ExtraItemsRefs& refs)
         hand.transform().SetLocalEulerAngles({-25, -20, 0});
         GameObject& swing = scene.CreateObject("Swing", &hand.transform());
         item.model(swing);
+        // A full-length blade would fill the view.
+        if (i == 0) swing.transform().SetLocalScale({0.6f, 0.6f, 0.6f});
         hand.SetActive(false);
         GameObject& label = ExtraWidgets::Fixed(canvas, std::string(item.tag) + "Name", {0.5f, 0.42f}, {360, 48});
         ExtraWidgets::Caption(label, item.label, 30).color = {0.95f, 0.9f, 0.75f, 1};
