@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-struct stbtt_fontinfo;
-
 namespace platform {
 
-// One face of a TrueType font or collection, kept with its bytes (stb_truetype reads them on every call).
-// Sizes are pixels per em.
+// The first face of a TrueType font or collection, read through FreeType, which checks every table and
+// glyph it reads: a damaged file is refused, or the glyphs it cannot read count as missing. Sizes are
+// pixels per em.
 class Font {
 public:
     ~Font();
@@ -22,7 +21,7 @@ public:
     static std::vector<std::string> DefaultSearchPaths();
 
     const std::string& path() const { return path_; }
-    // 0 when the font has no glyph for the character.
+    // 0 when the font has no glyph for the character, or one it cannot read.
     int GlyphIndex(char32_t codePoint) const;
     float Ascent(float size) const;
     float LineHeight(float size) const;
@@ -39,13 +38,14 @@ public:
     void Rasterise(int glyph, float size, unsigned char* out, int width, int height, int stride) const;
 
 private:
-    Font() = default;
+    struct Face;
+    Font();
     float Scale(float size) const;
+    // Leaves the glyph's coverage in the face's slot; false when it cannot be drawn at that size.
+    bool Render(int glyph, float size) const;
 
     std::string path_;
-    std::vector<unsigned char> bytes_;
-    std::unique_ptr<stbtt_fontinfo> info_;
-    int ascent_ = 0, descent_ = 0, lineGap_ = 0;
+    std::unique_ptr<Face> face_;
 };
 
 }  // namespace platform

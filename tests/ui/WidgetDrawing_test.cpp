@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "DamagedFonts.h"
+
 #include <algorithm>
 
 #include "platform/ui/Button.h"
@@ -187,14 +189,32 @@ TEST_F(TextDraw, ACharacterTheFontLacksIsDrawnAsAHollowBox) {
     }
 }
 
-TEST_F(TextDraw, WithoutAFontOneWarningIsLoggedAndTextsAreBoxes) {
-    ui().UseFont({"/nonexistent/font.ttc"});
+TEST_F(TextDraw, WithoutAUsableFontOneWarningIsLoggedAndTextsAreBoxes) {
+    DamagedFonts fonts;
+    std::vector<DamagedFonts::Case> cases = fonts.Refused();
+    cases.insert(cases.begin(), {"missing", "/nonexistent/font.ttc"});
     text->text = "门锁";
-    for (int i = 0; i < 3; ++i) {
-        const auto quads = DrawFrame();
-        EXPECT_EQ(quads.size(), 8u);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        ui().UseFont({cases[i].path});
+        for (int frame = 0; frame < 3; ++frame) {
+            const auto quads = DrawFrame();
+            EXPECT_EQ(quads.size(), 8u) << cases[i].name;
+            for (const auto& q : quads) EXPECT_EQ(q.texture, 0u) << cases[i].name;
+        }
+        EXPECT_EQ(engine.log().Count("no CJK font found"), i + 1) << cases[i].name;
     }
-    EXPECT_EQ(engine.log().Count("no CJK font found"), 1u);
+    ui().UseFont(Font::DefaultSearchPaths());
+}
+
+TEST_F(TextDraw, AFontWithUnreadableGlyphsDrawsThemAsBoxesWithoutAWarning) {
+    DamagedFonts fonts;
+    ASSERT_TRUE(fonts.haveOriginal());
+    ui().UseFont({fonts.GarbledOutlines()});
+    text->text = "门锁";
+    const auto quads = DrawFrame();
+    EXPECT_EQ(quads.size(), 8u);
+    for (const auto& q : quads) EXPECT_EQ(q.texture, 0u);
+    EXPECT_EQ(engine.log().Count("no CJK font found"), 0u);
     ui().UseFont(Font::DefaultSearchPaths());
 }
 
