@@ -16,6 +16,15 @@ constexpr int kMouseX = 2;
 constexpr int kMouseY = 3;
 // Keyboard axes move towards their target at this rate, in units per second.
 constexpr float kAxisSpeed = 3.0f;
+// A mouse moves far less than this in a frame (at 0.1 unit a pixel, 10,000 pixels), and a sensitivity
+// times it still turns the view by a finite angle.
+constexpr float kLookLimit = 1000.0f;
+// Far outside any screen, in pixels.
+constexpr float kScreenLimit = 1e6f;
+
+// NaN reads as no input; everything else is held inside the limit.
+float Bounded(float v, float limit) { return std::isnan(v) ? 0.0f : std::clamp(v, -limit, limit); }
+Vector2 Bounded(Vector2 v, float limit) { return {Bounded(v.x, limit), Bounded(v.y, limit)}; }
 
 }  // namespace
 
@@ -70,9 +79,16 @@ void Input::SetMouseButton(int button, bool down) {
     (down ? mouseDown_ : mouseUp_)[button] = true;
 }
 
+void Input::SetMousePosition(Vector2 position) { mousePosition_ = Bounded(position, kScreenLimit); }
+
+void Input::AddMouseDelta(Vector2 delta) {
+    mouseDelta_ = Bounded(mouseDelta_ + Bounded(delta, kLookLimit), kLookLimit);
+}
+
 void Input::SetAxisOverride(std::string_view name, float value) {
     int a = AxisIndex(name);
     if (a < 0) return;
+    value = Bounded(value, kLookLimit);
     if (a == kHorizontal || a == kVertical) {
         value = std::clamp(value, -1.0f, 1.0f);
         // Releasing the override later continues smoothly from here.
@@ -143,6 +159,7 @@ Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::TouchDown(int fingerId, Vector2 position) {
+    position = Bounded(position, kScreenLimit);
     if (FindTouch(fingerId)) {
         TouchMove(fingerId, position);
         return;
@@ -155,6 +172,7 @@ void Input::TouchDown(int fingerId, Vector2 position) {
 void Input::TouchMove(int fingerId, Vector2 position) {
     Touch* t = FindTouch(fingerId);
     if (!t) return;
+    position = Bounded(position, kScreenLimit);
     t->deltaPosition += position - t->position;
     t->position = position;
     if (t->phase != Touch::Phase::Began) t->phase = Touch::Phase::Moved;
@@ -163,6 +181,7 @@ void Input::TouchMove(int fingerId, Vector2 position) {
 void Input::TouchUp(int fingerId, Vector2 position) {
     Touch* t = FindTouch(fingerId);
     if (!t) return;
+    position = Bounded(position, kScreenLimit);
     if (t->phase == Touch::Phase::Began) {
         TouchMove(fingerId, position);
         deferredLifts_.push_back({fingerId, position});

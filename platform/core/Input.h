@@ -45,11 +45,14 @@ public:
     void EndEvents(float unscaledDt);
     void SetKey(Key key, bool down);
     void SetMouseButton(int button, bool down);
-    void SetMousePosition(Vector2 position) { mousePosition_ = position; }
+    // Positions (screen pixels) and look movement are kept finite and within bounds no device reaches, so
+    // that nothing a source reports can turn the view or a ray into NaN.
+    void SetMousePosition(Vector2 position);
     // Mouse movement in axis units (already scaled by the source).
-    void AddMouseDelta(Vector2 delta) { mouseDelta_ += delta; }
+    void AddMouseDelta(Vector2 delta);
     // Overrides an axis with a fixed value until cleared (the script's `axis`);
-    // "Horizontal" and "Vertical" are clamped into [-1, 1]. Unknown names are ignored.
+    // "Horizontal" and "Vertical" are clamped into [-1, 1], "Mouse X" and "Mouse Y" as the mouse movement
+    // is. Unknown names are ignored.
     void SetAxisOverride(std::string_view name, float value);
     void ClearAxisOverride(std::string_view name);
     void SetScriptedPitch(float degrees) { scriptedPitch_ = degrees; }

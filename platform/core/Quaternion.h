@@ -27,6 +27,7 @@ struct Quaternion {
     Vector3 operator*(Vector3 v) const;
     Quaternion inverse() const { return {-x, -y, -z, w}; }
     Quaternion normalized() const;
+    bool finite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(w); }
     // Degrees in [0, 360) each, as the inverse of Euler().
     Vector3 eulerAngles() const;
     constexpr bool operator==(const Quaternion&) const = default;

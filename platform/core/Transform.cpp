@@ -1,8 +1,11 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -11,17 +14,30 @@ namespace {
 unsigned g_versionCounter = 0;
 }  // namespace
 
+// A NaN or infinity, once in a transform, spreads to everything moved relative to it and never leaves;
+// such a write is refused and the object stays where it was.
+bool Transform::Refuse(bool finite, const char* what) {
+    if (finite) return false;
+    if (!warnedNonFinite_ && Engine::HasCurrent())
+        Log::Warning("Transform: a non-finite " + std::string(what) + " for '" + gameObject_.name() + "' was ignored");
+    warnedNonFinite_ = true;
+    return true;
+}
+
 void Transform::SetLocalPosition(Vector3 p) {
+    if (Refuse(p.finite(), "position")) return;
     localPosition_ = p;
     ownVersion_ = ++g_versionCounter;
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
+    if (Refuse(q.finite(), "rotation")) return;
     localRotation_ = q.normalized();
     ownVersion_ = ++g_versionCounter;
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+    if (Refuse(s.finite(), "scale")) return;
     localScale_ = s;
     ownVersion_ = ++g_versionCounter;
 }

@@ -71,6 +71,9 @@ public:
     static unsigned globalVersion();
 
 private:
+    // True (after one warning) when the value to be written is not finite.
+    bool Refuse(bool finite, const char* what);
+
     GameObject& gameObject_;
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -78,6 +81,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     unsigned ownVersion_ = 0;
+    bool warnedNonFinite_ = false;
 };
 
 }  // namespace platform

@@ -30,6 +30,7 @@ struct Vector3 {
     Vector3& operator*=(float s) { return *this = *this * s; }
     constexpr bool operator==(const Vector3&) const = default;
 
+    bool finite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
     float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     Vector3 normalized() const {
@@ -68,6 +69,7 @@ struct Vector2 {
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
     Vector2& operator+=(Vector2 o) { return *this = *this + o; }
     constexpr bool operator==(const Vector2&) const = default;
+    bool finite() const { return std::isfinite(x) && std::isfinite(y); }
     float magnitude() const { return std::sqrt(x * x + y * y); }
     Vector2 normalized() const {
         float m = magnitude();

@@ -276,6 +276,8 @@ std::unique_ptr<BulletShape> CharacterController::BuildShape(Vector3) const {
 
 int CharacterController::Move(Vector3 delta) {
     if (!registered_) return CollisionNone;
+    // Bullet sweeps a NaN into the capsule's position for good; such a move stays where it is.
+    if (!delta.finite()) delta = Vector3::zero();
     PhysicsWorld& world = PhysicsWorld::Current();
     if (radius != builtRadius_ || height != builtHeight_) {
         builtRadius_ = radius;

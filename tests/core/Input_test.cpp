@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -219,4 +221,41 @@ TEST(Input, ReleaseAllLetsGoOfEverythingWithUpEdges) {
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::touches()[0].phase, Touch::Phase::Ended);
     EXPECT_EQ(Input::GetAxisRaw("Vertical"), 0);
+}
+
+TEST(Input, LookAndPointerInputBeyondAnyDeviceIsHeldFiniteAndBounded) {
+    InputRig rig;
+    constexpr float kHuge = 3e38f;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    rig.Frame([&](Input& in) {
+        in.AddMouseDelta({kHuge, -kHuge});
+        in.AddMouseDelta({kHuge, -kHuge});  // the sum of two would overflow
+        in.SetMousePosition({inf, nan});
+        in.TouchDown(1, {-inf, kHuge});
+    });
+    const float x = Input::GetAxis("Mouse X"), y = Input::GetAxis("Mouse Y");
+    EXPECT_GT(x, 100);
+    EXPECT_LT(y, -100);
+    EXPECT_TRUE(std::isfinite(x * 1e30f)) << "a sensitivity times the movement stays finite";
+    EXPECT_TRUE(std::isfinite(y * 1e30f));
+    EXPECT_TRUE(Input::mousePosition().finite());
+    EXPECT_EQ(Input::mousePosition().y, 0) << "NaN reads as nothing";
+    ASSERT_EQ(Input::touchCount(), 1);
+    rig.Frame([&](Input& in) { in.TouchMove(1, {inf, -inf}); });
+    EXPECT_TRUE(Input::touches()[0].position.finite());
+    EXPECT_TRUE(Input::touches()[0].deltaPosition.finite());
+
+    struct Case {
+        const char* axis;
+        float value;
+        float low, high;
+    } cases[] = {{"Mouse X", kHuge, 100, 1e4f},  {"Mouse X", -inf, -1e4f, -100}, {"Mouse Y", nan, 0, 0},
+                 {"Horizontal", nan, 0, 0},      {"Vertical", -kHuge, -1, -1},   {"Mouse Y", 3.5f, 3.5f, 3.5f}};
+    for (const Case& c : cases) {
+        rig.Frame([&](Input& in) { in.SetAxisOverride(c.axis, c.value); });
+        EXPECT_GE(Input::GetAxis(c.axis), c.low) << c.axis << " " << c.value;
+        EXPECT_LE(Input::GetAxis(c.axis), c.high) << c.axis << " " << c.value;
+        rig.Frame([&](Input& in) { in.ClearAxisOverride(c.axis); });
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -134,6 +135,37 @@ TEST(HouseCapture, NoPromptStaysOnScreenOverTheBloodScreenOrBetweenDays) {
     EXPECT_EQ(h.days->currentDay, 2);
     EXPECT_FALSE(promptOverBlood);
     EXPECT_FALSE(promptInBlackout);
+}
+
+TEST(HouseCapture, AHugeLookLeavesThePlayerFiniteAndFreeToMoveThroughACapture) {
+    House h;
+    ASSERT_TRUE(h.complete());
+    ASSERT_TRUE(h.WaitForControl());
+    platform::Transform& view = h.movement->playerCamera->transform();
+    auto finite = [&] {
+        return h.body->transform().position().finite() && h.body->transform().rotation().finite() &&
+               view.rotation().finite() && std::isfinite(h.movement->xRotation);
+    };
+    const Vector3 woke = h.body->transform().position();
+    bool alwaysFinite = true;
+    double firstNonFinite = -1;
+    float walked = 0;
+    ASSERT_TRUE(h.Play("capture_after_huge_look.txt", 12, [&](double t) {
+        if (alwaysFinite && !finite()) firstNonFinite = t;
+        alwaysFinite = alwaysFinite && finite();
+        if (t < 0.95) walked = Flat(h.body->transform().position(), woke);
+        return h.days->currentDay == 1;
+    }));
+    EXPECT_TRUE(alwaysFinite) << "first NaN at " << firstNonFinite << " s";
+    EXPECT_GT(walked, 0.5f) << "walking on through the huge look";
+    ASSERT_EQ(h.days->currentDay, 2) << "she never took the player";
+
+    ASSERT_TRUE(h.WaitForControl());
+    const Vector3 start = h.body->transform().position();
+    for (int i = 0; i < kFps; ++i)
+        h.engine.RunFrame(kDt, [](platform::Input& in) { in.SetKey(platform::Key::W, true); });
+    EXPECT_TRUE(finite());
+    EXPECT_GT(Flat(h.body->transform().position(), start), 2.0f) << "a second's walk on day 2";
 }
 
 TEST(HouseCapture, ACaptureUsesTheFirstDeathModeEvenWhenTheSceneSetsTheSecondAndTheFlagComesBack) {
