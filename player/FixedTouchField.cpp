@@ -26,9 +26,7 @@ void FixedTouchField::Update() {
         if (id == platform::PointerEventData::kMouse) {
             current = platform::Input::mousePosition();
         } else {
-            const platform::Touch* found = nullptr;
-            for (const platform::Touch& t : platform::Input::touches())
-                if (t.fingerId == id) found = &t;
+            const platform::Touch* found = platform::Input::GetTouchByFinger(id);
             // A finger the platform no longer reports is let go of silently.
             if (!found) continue;
             current = found->position;

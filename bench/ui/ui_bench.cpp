@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -73,6 +74,44 @@ void BM_MenuFrameWithPointer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MenuFrameWithPointer)->Unit(benchmark::kMicrosecond);
+
+// Three frames of many fingers: they come down, all move, all lift; then the frame that clears them. No
+// widget lies under them, so what is timed is the bookkeeping of the fingers in the input and the widget
+// pointers, which finds each finger in constant time and so grows linearly with the count. A budget well
+// above what a machine needs for 50,000 fingers catches a look-up that has turned quadratic again (200,000
+// fingers once took minutes).
+void BM_ManyFingersDownMoveAndLift(benchmark::State& state) {
+    Engine engine{Engine::Config{}};
+    engine.scenes().Register(0, "Empty", [](Scene&) {});
+    engine.LoadSceneNow(0);
+    const int fingers = static_cast<int>(state.range(0));
+    constexpr double kBudgetSeconds = 2;
+    auto at = [](int i, float dx) { return Vector2{static_cast<float>(i % 1280) + dx, static_cast<float>(i % 720)}; };
+    auto frame = [&](auto&& events) {
+        engine.RunFrame(1.0f / 60, [&](Input& in) {
+            for (int i = 0; i < fingers; ++i) events(in, i * 3 + 1, i);
+        });
+    };
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frame([&](Input& in, int id, int i) { in.TouchDown(id, at(i, 0)); });
+        frame([&](Input& in, int id, int i) { in.TouchMove(id, at(i, 0.5f)); });
+        frame([&](Input& in, int id, int i) { in.TouchUp(id, at(i, 0.5f)); });
+        engine.RunFrame(1.0f / 60);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (took.count() > kBudgetSeconds) {
+            state.SkipWithError("the fingers took longer than the budget: a look-up grows with their count");
+            break;
+        }
+    }
+    state.SetComplexityN(fingers);
+    state.SetItemsProcessed(state.iterations() * fingers);
+}
+BENCHMARK(BM_ManyFingersDownMoveAndLift)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 

@@ -39,6 +39,7 @@ bool Input::GetMouseButtonUp(int button) { return Engine::Current().input().mous
 Vector2 Input::mousePosition() { return Engine::Current().input().mouse(); }
 int Input::touchCount() { return static_cast<int>(Engine::Current().input().activeTouches().size()); }
 const std::vector<Touch>& Input::touches() { return Engine::Current().input().activeTouches(); }
+const Touch* Input::GetTouchByFinger(int fingerId) { return Engine::Current().input().touchByFinger(fingerId); }
 std::optional<float> Input::scriptedLookPitch() { return Engine::Current().input().scriptedPitch(); }
 
 int Input::AxisIndex(std::string_view name) {
@@ -56,7 +57,7 @@ void Input::BeginFrame() {
     mouseUp_.fill(false);
     mouseDelta_ = Vector2::zero();
     scriptedPitch_.reset();
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
+    DropTouches(true);
     for (Touch& t : touches_) {
         t.phase = Touch::Phase::Stationary;
         t.deltaPosition = Vector2::zero();
@@ -116,6 +117,7 @@ float Input::RawKeyboardAxis(int axis) const {
 }
 
 void Input::EndEvents(float unscaledDt) {
+    if (superseded_) DropTouches(false);
     for (int a : {kHorizontal, kVertical}) {
         if (overrides_[a].set) continue;
         float target = RawKeyboardAxis(a);
@@ -152,20 +154,47 @@ void Input::WarnUnknownAxis(std::string_view name) const {
     if (Engine::HasCurrent()) Log::Warning("Input: unknown axis '" + std::string(name) + "'");
 }
 
+const Touch* Input::touchByFinger(int fingerId) const {
+    auto finger = fingers_.find(fingerId);
+    return finger == fingers_.end() ? nullptr : &touches_[finger->second];
+}
+
 Touch* Input::FindTouch(int fingerId) {
-    for (Touch& t : touches_)
-        if (t.fingerId == fingerId && t.phase != Touch::Phase::Ended) return &t;
-    return nullptr;
+    auto finger = fingers_.find(fingerId);
+    if (finger == fingers_.end()) return nullptr;
+    Touch& t = touches_[finger->second];
+    return t.phase == Touch::Phase::Ended ? nullptr : &t;
+}
+
+void Input::DropTouches(bool ended) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < touches_.size(); ++i) {
+        auto finger = fingers_.find(touches_[i].fingerId);
+        if (finger->second != i) continue;  // its finger came down again later in the list
+        if (ended && touches_[i].phase == Touch::Phase::Ended) {
+            fingers_.erase(finger);
+            continue;
+        }
+        finger->second = kept;
+        touches_[kept++] = touches_[i];
+    }
+    touches_.resize(kept);
+    superseded_ = 0;
 }
 
 void Input::TouchDown(int fingerId, Vector2 position) {
     position = Bounded(position, kScreenLimit);
-    if (FindTouch(fingerId)) {
-        TouchMove(fingerId, position);
-        return;
+    auto finger = fingers_.find(fingerId);
+    if (finger != fingers_.end()) {
+        if (touches_[finger->second].phase != Touch::Phase::Ended) {
+            TouchMove(fingerId, position);
+            return;
+        }
+        // The same finger may come down again in the frame its last touch ended; the ended touch leaves
+        // the list once the frame's events are in.
+        ++superseded_;
     }
-    // The same finger may come down again in the frame its last touch ended.
-    std::erase_if(touches_, [&](const Touch& t) { return t.fingerId == fingerId; });
+    fingers_[fingerId] = touches_.size();
     touches_.push_back(Touch{fingerId, position, Vector2::zero(), Touch::Phase::Began});
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Key.h"
@@ -35,6 +36,8 @@ public:
     static Vector2 mousePosition();
     static int touchCount();
     static const std::vector<Touch>& touches();
+    // The finger's touch of this frame (ended ones too), or nullptr; as quick for one finger as for many.
+    static const Touch* GetTouchByFinger(int fingerId);
     // The view pitch in degrees that the input script's `look` asked for this frame, for whoever owns the
     // view's pitch; nothing in other frames.
     static std::optional<float> scriptedLookPitch();
@@ -76,6 +79,7 @@ public:
     Vector2 mouse() const { return mousePosition_; }
     Vector2 mouseDelta() const { return mouseDelta_; }
     const std::vector<Touch>& activeTouches() const { return touches_; }
+    const Touch* touchByFinger(int fingerId) const;
     std::optional<float> scriptedPitch() const { return scriptedPitch_; }
 
 private:
@@ -94,7 +98,10 @@ private:
     static int AxisIndex(std::string_view name);
     float RawKeyboardAxis(int axis) const;
     float AxisValue(std::string_view name, bool smoothed) const;
+    // The finger's touch unless it has ended.
     Touch* FindTouch(int fingerId);
+    // Drops the ended touches of fingers that came down again, and every ended touch when `ended`.
+    void DropTouches(bool ended);
     void WarnUnknownAxis(std::string_view name) const;
 
     std::array<bool, kKeys> held_{};
@@ -108,6 +115,10 @@ private:
     std::array<float, 2> smoothed_{};  // Horizontal, Vertical
     std::array<Override, 4> overrides_{{{0}, {1}, {2}, {3}}};
     std::vector<Touch> touches_;
+    // Each finger's latest touch by its place in touches_: a frame of many fingers stays linear.
+    std::unordered_map<int, std::size_t> fingers_;
+    // Ended touches still listed though their finger has come down again.
+    std::size_t superseded_ = 0;
     std::optional<float> scriptedPitch_;
     std::vector<Lift> deferredLifts_;
     mutable std::vector<std::string> warnedAxes_;

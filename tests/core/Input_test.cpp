@@ -259,3 +259,61 @@ TEST(Input, LookAndPointerInputBeyondAnyDeviceIsHeldFiniteAndBounded) {
         rig.Frame([&](Input& in) { in.ClearAxisOverride(c.axis); });
     }
 }
+
+TEST(Input, ManyFingersKeepTheirOwnTouchesInTheOrderTheyCameDown) {
+    InputRig rig;
+    constexpr int kFingers = 3000;
+    auto idOf = [](int i) { return (i % 2 ? -1 : 1) * (i * 7919 + 3); };  // scattered, negative too
+    auto at = [](int i, float dy = 0) {
+        return Vector2(static_cast<float>(i % 1280), static_cast<float>(i / 1280) + dy);
+    };
+    rig.Frame([&](Input& in) {
+        for (int i = 0; i < kFingers; ++i) in.TouchDown(idOf(i), at(i));
+    });
+    ASSERT_EQ(Input::touchCount(), kFingers);
+    for (int i = 0; i < kFingers; ++i) {
+        ASSERT_EQ(Input::touches()[i].fingerId, idOf(i));
+        const Touch* t = Input::GetTouchByFinger(idOf(i));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->position, at(i));
+        EXPECT_EQ(t->phase, Touch::Phase::Began);
+    }
+    EXPECT_EQ(Input::GetTouchByFinger(4), nullptr);
+
+    // Every third finger lifts; of those, every other one comes straight down again in the same frame.
+    rig.Frame([&](Input& in) {
+        for (int i = 0; i < kFingers; ++i) {
+            if (i % 3 == 1) in.TouchMove(idOf(i), at(i, 5));
+            if (i % 3 == 2) in.TouchUp(idOf(i), at(i));
+        }
+        for (int i = 2; i < kFingers; i += 6) in.TouchDown(idOf(i), at(i, 9));
+    });
+    int again = 0, ended = 0;
+    for (int i = 0; i < kFingers; ++i) {
+        again += i % 6 == 2;
+        ended += i % 6 == 5;
+    }
+    ASSERT_EQ(Input::touchCount(), kFingers) << "a finger down again replaces its ended touch";
+    for (int i = 0; i < kFingers; ++i) {
+        const Touch* t = Input::GetTouchByFinger(idOf(i));
+        ASSERT_NE(t, nullptr) << i;
+        const auto phase = i % 3 == 0 ? Touch::Phase::Stationary
+                         : i % 3 == 1 ? Touch::Phase::Moved
+                         : i % 6 == 2 ? Touch::Phase::Began
+                                      : Touch::Phase::Ended;
+        EXPECT_EQ(t->phase, phase) << i;
+        EXPECT_EQ(t->position, at(i, i % 3 == 1 ? 5 : i % 6 == 2 ? 9 : 0)) << i;
+    }
+    for (int k = 0; k < again; ++k)
+        EXPECT_EQ(Input::touches()[kFingers - again + k].fingerId, idOf(2 + 6 * k)) << "new touches come last";
+
+    rig.Frame();
+    EXPECT_EQ(Input::touchCount(), kFingers - ended);
+    EXPECT_EQ(Input::GetTouchByFinger(idOf(5)), nullptr) << "an ended touch is gone the frame after";
+    ASSERT_NE(Input::GetTouchByFinger(idOf(2)), nullptr);
+    EXPECT_EQ(Input::GetTouchByFinger(idOf(2))->phase, Touch::Phase::Stationary);
+    rig.Frame([&](Input& in) { in.ReleaseAll(); });
+    rig.Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::GetTouchByFinger(idOf(0)), nullptr);
+}

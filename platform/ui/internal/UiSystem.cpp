@@ -270,9 +270,7 @@ void UiSystem::BeforeUpdate() {
     std::vector<int> lost;
     for (const auto& pointer : pointers_) {
         const int id = pointer.first;
-        if (id != PointerEventData::kMouse &&
-            std::none_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; }))
-            lost.push_back(id);
+        if (id != PointerEventData::kMouse && !input.touchByFinger(id)) lost.push_back(id);
     }
     for (int id : lost) Release(id, pointers_[id].lastPosition);
 }
