@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/FrameStats.h"
+#include "app/SameFileCheck.h"
 #include "platform/core/Engine.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Scene.h"
@@ -48,6 +49,18 @@ private:
 }  // namespace
 
 int RunGame(const Options& options) {
+    const std::string settingsPath =
+        options.settingsFile.empty() ? platform::StoredSettings::DefaultPath() : options.settingsFile;
+    const std::string clash = FindSameFile({{"--input", options.inputScript},
+                                            {"--settings", settingsPath},
+                                            {"--log", options.logFile},
+                                            {"--trace", options.traceFile},
+                                            {"--screenshot", options.screenshot}});
+    if (!clash.empty()) {
+        std::fprintf(stderr, "cronehouse: %s; give each its own file\n", clash.c_str());
+        return 2;
+    }
+
     std::optional<platform::InputScript> script;
     if (!options.inputScript.empty()) {
         std::string error;
@@ -61,7 +74,7 @@ int RunGame(const Options& options) {
     platform::Engine::Config config;
     config.headless = options.headless;
     config.seed = options.seed;
-    config.settingsPath = options.settingsFile.empty() ? platform::StoredSettings::DefaultPath() : options.settingsFile;
+    config.settingsPath = settingsPath;
     config.logPath = options.logFile;
     platform::Engine engine(config);
     if (!engine.logFileOpen()) {

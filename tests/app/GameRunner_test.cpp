@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -119,4 +120,41 @@ TEST(HeadlessRun, TwoIdenticalRunsGiveIdenticalLogsAndTraces) {
     EXPECT_GE(std::count(traces[0].begin(), traces[0].end(), '\n'), 12);
     EXPECT_EQ(logs[0], logs[1]);
     EXPECT_EQ(traces[0], traces[1]);
+}
+
+TEST(HeadlessRun, TwoOptionsNamingOneFileAreRefusedBeforeEitherIsTouched) {
+    TempDir dir;
+    const fs::path settings = dir.Write("settings.json", "{\"int\": {\"MusicEnabled\": 0}}");
+    const fs::path script = dir.Write("walk.txt", "0.1 axis Vertical 1\n");
+    fs::create_symlink(settings, dir.path / "link.json");
+    fs::create_directories(dir.path / "sub");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"log over the settings", {"--log", settings.string(), "--settings", settings.string()}},
+        {"trace over the script", {"--trace", script.string(), "--input", script.string()}},
+        {"through a link", {"--screenshot", (dir.path / "link.json").string(), "--settings", settings.string()}},
+        {"through dots", {"--log", (dir.path / "sub/../walk.txt").string(), "--input", script.string()}},
+        {"a new file twice", {"--log", (dir.path / "new.txt").string(), "--trace", (dir.path / "./new.txt").string()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--headless", "--frames", "2"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        if (std::find(args.begin(), args.end(), "--settings") == args.end())
+            args.insert(args.end(), {"--settings", (dir.path / "other.json").string()});
+        app::Options o = Parse(args);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(app::RunGame(o), 2);
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("both name"), std::string::npos);
+        EXPECT_EQ(ReadAll(settings), "{\"int\": {\"MusicEnabled\": 0}}");
+        EXPECT_EQ(ReadAll(script), "0.1 axis Vertical 1\n");
+        EXPECT_FALSE(fs::exists(dir.path / "new.txt"));
+    }
+    // Devices lose nothing to a second writer.
+    app::Options o = Parse({"--headless", "--frames", "2", "--log", "/dev/null", "--trace", "/dev/null", "--settings",
+                            (dir.path / "other.json").string()});
+    EXPECT_EQ(app::RunGame(o), 0);
 }
