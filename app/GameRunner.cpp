@@ -1,7 +1,10 @@
 #include "app/GameRunner.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -34,17 +37,40 @@ struct RunLimits {
     }
 };
 
-class FileCloser {
+// A file the run writes, whose every write and the close are checked.
+class OutputFile {
 public:
-    explicit FileCloser(std::FILE* f) : f_(f) {}
-    ~FileCloser() {
-        if (f_) std::fclose(f_);
-    }
+    explicit OutputFile(const std::string& path) : f_(std::fopen(path.c_str(), "w")) {}
+    ~OutputFile() { Close(); }
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
     std::FILE* get() const { return f_; }
+    void WriteFailed() {
+        if (error_.empty()) error_ = std::strerror(errno);
+    }
+    // Why the first write or the close failed; empty when all went well.
+    const std::string& Close() {
+        if (f_ && std::fclose(f_) != 0) WriteFailed();
+        f_ = nullptr;
+        return error_;
+    }
 
 private:
     std::FILE* f_;
+    std::string error_;
 };
+
+// Found before the first frame rather than after a whole run; a file this
+// creates to find out is removed again.
+std::string CannotWrite(const std::string& path) {
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return std::strerror(errno);
+    std::fclose(f);
+    if (!existed) std::remove(path.c_str());
+    return "";
+}
 
 }  // namespace
 
@@ -88,15 +114,22 @@ int RunGame(const Options& options) {
         return 2;
     }
 
-    std::unique_ptr<FileCloser> traceFile;
+    std::unique_ptr<OutputFile> traceFile;
     std::unique_ptr<platform::Tracer> tracer;
     if (!options.traceFile.empty()) {
-        traceFile = std::make_unique<FileCloser>(std::fopen(options.traceFile.c_str(), "w"));
+        traceFile = std::make_unique<OutputFile>(options.traceFile);
         if (!traceFile->get()) {
             std::fprintf(stderr, "cronehouse: cannot write the trace file %s\n", options.traceFile.c_str());
             return 2;
         }
         tracer = std::make_unique<platform::Tracer>(traceFile->get(), options.traceEvery, options.traceObjects);
+    }
+    if (!options.screenshot.empty()) {
+        if (std::string why = CannotWrite(options.screenshot); !why.empty()) {
+            std::fprintf(stderr, "cronehouse: cannot write the screenshot %s: %s\n", options.screenshot.c_str(),
+                         why.c_str());
+            return 2;
+        }
     }
 
     platform::Application::SetTouchScheme(options.touch);
@@ -134,10 +167,14 @@ int RunGame(const Options& options) {
     const RunLimits limits{options.frames, options.seconds};
     auto last = std::chrono::steady_clock::now();
     long frame = 0;
+    bool traceFailed = false;
     bool closed = false;
     FrameStats stats;
     auto demoOver = [&] { return !options.timedemo.empty() && frame > 0 && script && script->finished(); };
-    while (!engine.quitRequested() && !closed && !limits.Reached(frame, engine.time().gameTime()) && !demoOver()) {
+    // A run whose log or trace is being lost has nothing more to show.
+    auto outputLost = [&] { return !engine.log().writeError().empty() || (traceFile && traceFailed); };
+    while (!engine.quitRequested() && !closed && !limits.Reached(frame, engine.time().gameTime()) && !demoOver() &&
+           !outputLost()) {
         stats.BeginFrame();
         double dt = fixedDt;
         if (!fixedFrames) {
@@ -150,18 +187,30 @@ int RunGame(const Options& options) {
             if (script) script->Apply(engine.time().gameTime(), engine);
         });
         ++frame;
-        if (tracer) tracer->Sample(engine.time().gameTime(), engine.scene());
+        if (tracer && !tracer->Sample(engine.time().gameTime(), engine.scene())) {
+            traceFile->WriteFailed();
+            traceFailed = true;
+        }
         if (window) window->Present();
         stats.EndFrame();
     }
     if (options.frameStats) stats.Print(stdout);
 
-    if (!options.screenshot.empty() && !window->SaveScreenshot(options.screenshot)) {
-        std::fprintf(stderr, "cronehouse: cannot write the screenshot %s\n", options.screenshot.c_str());
-        return 1;
-    }
+    // Every write the run made is checked: a lost log, trace or screenshot is a failed run.
+    int code = 0;
+    auto report = [&](const char* what, const std::string& path, const std::string& why) {
+        std::fprintf(stderr, "cronehouse: cannot write the %s %s: %s\n", what, path.c_str(), why.c_str());
+        code = 1;
+    };
+    std::string screenshotError;
+    if (!options.screenshot.empty() && !window->SaveScreenshot(options.screenshot, screenshotError))
+        report("screenshot", options.screenshot, screenshotError);
     engine.settings().Flush();
-    return 0;
+    engine.EndRun();
+    if (traceFile)
+        if (const std::string& why = traceFile->Close(); !why.empty()) report("trace file", options.traceFile, why);
+    if (!engine.log().CloseFile()) report("log file", options.logFile, engine.log().writeError());
+    return code;
 }
 
 }  // namespace app

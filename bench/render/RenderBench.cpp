@@ -39,7 +39,8 @@ void RoomFrame(benchmark::State& state) {
     }
     state.counters["renderers"] = static_cast<double>(renderers);
     state.counters["draw_calls"] = window->renderer().lastDrawCalls();
-    if (const char* shot = std::getenv("RENDER_BENCH_SHOT")) window->SaveScreenshot(shot);
+    if (const char* shot = std::getenv("RENDER_BENCH_SHOT"); shot && !window->SaveScreenshot(shot, error))
+        state.SkipWithError(("cannot write the screenshot: " + error).c_str());
 }
 
 }  // namespace

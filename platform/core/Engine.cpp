@@ -27,11 +27,16 @@ Engine::Engine(Config config) : config_(std::move(config)), random_(config_.seed
 
 Engine::~Engine() {
     g_current = this;
-    if (scene_) scene_->Unload();
-    for (auto& s : systems_) s.system->SceneUnloading();
-    scene_.reset();
+    EndRun();
     systems_.clear();
     g_current = previous_;
+}
+
+void Engine::EndRun() {
+    if (!scene_) return;
+    scene_->Unload();
+    for (auto& s : systems_) s.system->SceneUnloading();
+    scene_.reset();
 }
 
 Engine& Engine::Current() { return *g_current; }

@@ -80,6 +80,9 @@ public:
         feedInput(input_);
         FinishFrame(unscaledDt);
     }
+    // Unloads the scene and lets the systems go, so that the last lines of a
+    // run land in its log before the log is closed. Nothing runs after it.
+    void EndRun();
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
     std::uint64_t fixedStepCount() const { return fixedSteps_; }

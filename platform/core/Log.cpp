@@ -1,6 +1,8 @@
 #include "platform/core/Log.h"
 
+#include <cerrno>
 #include <cinttypes>
+#include <cstring>
 
 #include "platform/core/Engine.h"
 
@@ -24,9 +26,7 @@ void WriteLoose(Log::Level level, std::string_view text) {
 
 Log::Log() = default;
 
-Log::~Log() {
-    if (ownsFile_) std::fclose(out_);
-}
+Log::~Log() { CloseFile(); }
 
 bool Log::OpenFile(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "w");
@@ -35,6 +35,15 @@ bool Log::OpenFile(const std::string& path) {
     out_ = f;
     ownsFile_ = true;
     return true;
+}
+
+bool Log::CloseFile() {
+    if (!ownsFile_) return writeError_.empty();
+    if ((std::fflush(out_) != 0 || std::ferror(out_)) && writeError_.empty()) writeError_ = std::strerror(errno);
+    if (std::fclose(out_) != 0 && writeError_.empty()) writeError_ = std::strerror(errno);
+    out_ = stderr;
+    ownsFile_ = false;
+    return writeError_.empty();
 }
 
 std::string Log::Format(const Line& line) {
@@ -46,8 +55,10 @@ std::string Log::Format(const Line& line) {
 void Log::Write(Level level, std::string_view text) {
     Line line{clock_ ? clock_() : 0.0, level, std::string(text)};
     std::string formatted = Format(line);
-    std::fprintf(out_, "%s\n", formatted.c_str());
-    if (level != Level::Info) std::fflush(out_);
+    bool written = std::fprintf(out_, "%s\n", formatted.c_str()) >= 0;
+    if (level != Level::Info) written = std::fflush(out_) == 0 && written;
+    // A buffered line may fail only when a later one pushes it out; the error flag keeps that.
+    if (ownsFile_ && (!written || std::ferror(out_)) && writeError_.empty()) writeError_ = std::strerror(errno);
     if (keep_) lines_.push_back(std::move(line));
 }
 

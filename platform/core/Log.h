@@ -29,6 +29,11 @@ public:
     Log& operator=(const Log&) = delete;
     // Writes to the file instead of standard error; false when it cannot be opened.
     bool OpenFile(const std::string& path);
+    // Flushes and closes the file; later lines go to standard error. False when
+    // any write to the file or its close failed (a full disk): see writeError.
+    bool CloseFile();
+    // Why the first failed write to the file failed; empty while all went well.
+    const std::string& writeError() const { return writeError_; }
     void Write(Level level, std::string_view text);
     void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
     // Keeps every line in memory too (for tests).
@@ -43,6 +48,7 @@ public:
 private:
     std::FILE* out_ = stderr;
     bool ownsFile_ = false;
+    std::string writeError_;
     bool keep_ = false;
     std::function<double()> clock_;
     std::vector<Line> lines_;

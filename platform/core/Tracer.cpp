@@ -81,11 +81,13 @@ std::string Tracer::Line(double gameTime, const Scene& scene) const {
     return line.dump();
 }
 
-void Tracer::Sample(double gameTime, const Scene& scene) {
-    if (!out_ || gameTime + 1e-7 < next_) return;
+bool Tracer::Sample(double gameTime, const Scene& scene) {
+    if (!out_ || gameTime + 1e-7 < next_) return true;
     std::string text = Line(gameTime, scene);
-    std::fprintf(out_, "%s\n", text.c_str());
+    bool written = std::fprintf(out_, "%s\n", text.c_str()) >= 0;
     while (next_ <= gameTime + 1e-7) next_ += interval_;
+    // A buffered line fails only when a later one pushes it out; the error flag keeps that.
+    return written && !std::ferror(out_);
 }
 
 }  // namespace platform

@@ -17,7 +17,8 @@ public:
     // carries a navigation agent.
     Tracer(std::FILE* out, double interval, std::vector<std::string> objectNames);
     // Called once a frame; writes when the next interval has been reached.
-    void Sample(double gameTime, const Scene& scene);
+    // False once a write has failed (errno tells why).
+    bool Sample(double gameTime, const Scene& scene);
     // One line for the given time, regardless of the interval.
     std::string Line(double gameTime, const Scene& scene) const;
 

@@ -233,13 +233,10 @@ void Window::Present() {
     lastPresent_ = std::chrono::steady_clock::now();
 }
 
-bool Window::SaveScreenshot(const std::string& pngPath) {
+bool Window::SaveScreenshot(const std::string& pngPath, std::string& error) {
     int width = 0, height = 0;
     const auto pixels = renderer_->ReadFrame(width, height);
-    if (!PngWriter::Write(pngPath, width, height, pixels)) {
-        Log::Error("cannot write screenshot " + pngPath);
-        return false;
-    }
+    if (!PngWriter::Write(pngPath, width, height, pixels, error)) return false;
     Log::Info("screenshot written to " + pngPath);
     return true;
 }

@@ -32,7 +32,8 @@ public:
     // mouse presses as touch id 0 when touchScheme); false once the user closed the window.
     bool PumpEvents(Input& input);
     void Present();  // swap; honours the application's frame-rate target and vsync
-    bool SaveScreenshot(const std::string& pngPath);  // the last rendered frame
+    // The last rendered frame as a PNG; false with `error` set when any write failed.
+    bool SaveScreenshot(const std::string& pngPath, std::string& error);
 
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }

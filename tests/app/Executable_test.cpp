@@ -87,12 +87,36 @@ TEST_F(Executable, BadArgumentsEndTheRunWithCodeTwoBeforeItStarts) {
     const Case cases[] = {
         {"a trace interval too small to advance", {"--trace-every", "1e-17"}},
         {"a frame time too small to advance", {"--fixed-dt", "1e-300"}},
+        {"a screenshot into a missing folder", {"--screenshot", "/nonexistent-folder/shot.png", "--log", "log.txt"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args = {"--headless", "--frames", "3", "--settings", File("settings.json")};
-        args.insert(args.end(), c.args.begin(), c.args.end());
+        for (const std::string& a : c.args) args.push_back(a == "log.txt" ? File(a) : a);
         EXPECT_EQ(Run(args), 2) << Read("err.txt");
         EXPECT_FALSE(Read("err.txt").empty());
+        EXPECT_EQ(Read("log.txt").find("loaded"), std::string::npos) << "no scene, no frame";
+    }
+}
+
+TEST_F(Executable, AWriteToAFullDiskIsOneErrorLineAndCodeOne) {
+    struct Case {
+        const char* option;
+        const char* what;
+        const char* frames;  // rendering off screen is slow, and one frame is enough for a screenshot
+    };
+    const Case cases[] = {
+        {"--log", "log file", "180"}, {"--trace", "trace file", "180"}, {"--screenshot", "screenshot", "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        EXPECT_EQ(Run({"--headless", "--frames", c.frames, "--settings", File("settings.json"), c.option, "/dev/full"}),
+                  1);
+        const std::string err = Read("err.txt");
+        std::size_t lines = 0;
+        for (std::size_t at = err.find("cannot write"); at != std::string::npos; at = err.find("cannot write", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 1u) << err;
+        EXPECT_NE(err.find(std::string("cannot write the ") + c.what + " /dev/full"), std::string::npos) << err;
+        EXPECT_EQ(err.find("screenshot written"), std::string::npos);
     }
 }

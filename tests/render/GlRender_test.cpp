@@ -241,7 +241,8 @@ TEST(Window, ScreenshotsArePngsOfTheLastFrameWithTheTopRowFirst) {
     Draw2D::Quad({0, 110}, {20, 120}, Color::red());
     scene.Frame();
     const auto path = std::filesystem::temp_directory_path() / "render_tests_shot.png";
-    ASSERT_TRUE(scene.window->SaveScreenshot(path.string()));
+    std::string error;
+    ASSERT_TRUE(scene.window->SaveScreenshot(path.string(), error)) << error;
     int w = 0, h = 0, n = 0;
     unsigned char* png = stbi_load(path.string().c_str(), &w, &h, &n, 4);
     ASSERT_NE(png, nullptr);
@@ -251,7 +252,8 @@ TEST(Window, ScreenshotsArePngsOfTheLastFrameWithTheTopRowFirst) {
     EXPECT_LT(png[((h - 3) * w + 2) * 4], 20) << "bottom-left is not";
     stbi_image_free(png);
     std::filesystem::remove(path);
-    EXPECT_FALSE(scene.window->SaveScreenshot("/nonexistent-dir/shot.png"));
+    EXPECT_FALSE(scene.window->SaveScreenshot("/nonexistent-dir/shot.png", error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST(Window, FingersBecomeTouchesInPixelsFromTheLowerLeftAndMouseDoesWithTheTouchScheme) {
