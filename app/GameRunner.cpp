@@ -10,6 +10,7 @@
 
 #include "app/FrameStats.h"
 #include "app/SameFileCheck.h"
+#include "app/StopSignals.h"
 #include "platform/core/Engine.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Scene.h"
@@ -150,6 +151,11 @@ int RunGame(const Options& options) {
         }
     }
 
+    // Taken after the window opens, as SDL takes them too and turns them into a close; a
+    // windowed run keeps that and ends on them as on any close.
+    std::optional<StopSignals> stopSignals;
+    if (options.headless) stopSignals.emplace();
+
     // Every scene of a windowed run gets the F3 overlay; headless runs stay as their scenes build them.
     struct OverlaySubscription {
         ~OverlaySubscription() { platform::SceneManager::sceneLoaded().Unsubscribe(this); }
@@ -174,7 +180,7 @@ int RunGame(const Options& options) {
     // A run whose log or trace is being lost has nothing more to show.
     auto outputLost = [&] { return !engine.log().writeError().empty() || (traceFile && traceFailed); };
     while (!engine.quitRequested() && !closed && !limits.Reached(frame, engine.time().gameTime()) && !demoOver() &&
-           !outputLost()) {
+           !outputLost() && StopSignals::received() == 0) {
         stats.BeginFrame();
         double dt = fixedDt;
         if (!fixedFrames) {
@@ -210,6 +216,8 @@ int RunGame(const Options& options) {
     if (traceFile)
         if (const std::string& why = traceFile->Close(); !why.empty()) report("trace file", options.traceFile, why);
     if (!engine.log().CloseFile()) report("log file", options.logFile, engine.log().writeError());
+    // The shell's way of telling a run that a signal stopped.
+    if (code == 0 && stopSignals && StopSignals::received() != 0) code = 128 + StopSignals::received();
     return code;
 }
 

@@ -52,7 +52,7 @@ protected:
         return pid;
     }
 
-    // The exit code, or 128 + the signal that ended it; -1 when it had to be stopped after a minute.
+    // The exit code; 256 + the signal that killed it; -1 when it had to be stopped after a minute.
     static int Finish(pid_t pid) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         int status = 0;
@@ -64,7 +64,7 @@ protected:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 256 + WTERMSIG(status);
     }
 
     int Run(const std::vector<std::string>& args) const { return Finish(Start(args)); }
@@ -118,5 +118,33 @@ TEST_F(Executable, AWriteToAFullDiskIsOneErrorLineAndCodeOne) {
         EXPECT_EQ(lines, 1u) << err;
         EXPECT_NE(err.find(std::string("cannot write the ") + c.what + " /dev/full"), std::string::npos) << err;
         EXPECT_EQ(err.find("screenshot written"), std::string::npos);
+    }
+}
+
+TEST_F(Executable, ASignalMidRunEndsTheFrameAndLeavesTheLogAndTraceWhole) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        fs::remove(File("trace.jsonl"));
+        // A trace line every frame fills the write buffer many times over before the signal.
+        pid_t game = Start({"--headless", "--seconds", "100000", "--settings", File("settings.json"), "--log",
+                            File("log.txt"), "--trace", File("trace.jsonl"), "--trace-every", "0.0001"});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (std::error_code ec; std::chrono::steady_clock::now() < deadline;) {
+            const auto size = fs::file_size(File("trace.jsonl"), ec);
+            if (!ec && size >= 64 * 1024) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ::kill(game, signal);
+        EXPECT_EQ(Finish(game), 128 + signal) << Read("err.txt");
+        const std::string log = Read("log.txt");
+        EXPECT_NE(log.find("\"GameScene\" loaded"), std::string::npos) << log;
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), '\n');
+        const std::string trace = Read("trace.jsonl");
+        ASSERT_GT(trace.size(), 64u * 1024);
+        EXPECT_EQ(trace.back(), '\n');
+        const std::size_t lastLine = trace.rfind('\n', trace.size() - 2) + 1;
+        EXPECT_EQ(trace.compare(lastLine, 5, "{\"obj"), 0) << trace.substr(lastLine);
+        EXPECT_EQ(trace.compare(trace.size() - 2, 2, "}\n"), 0) << trace.substr(lastLine);
     }
 }
