@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -66,18 +67,24 @@ bool IsAxis(std::string_view name) {
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
         error = path + ": cannot open the input script";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = path + ": cannot read the input script";
+    // A folder opens, then fails its first read: that must not pass for an empty script.
+    std::string text;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    const std::string why = failed ? std::strerror(errno) : "";
+    std::fclose(f);
+    if (failed) {
+        error = path + ": cannot read the input script (" + why + ")";
         return std::nullopt;
     }
-    return Parse(text.str(), path, error);
+    return Parse(text, path, error);
 }
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, const std::string& fileName,

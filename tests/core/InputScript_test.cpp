@@ -135,6 +135,12 @@ TEST(InputScript, LoadingAMissingFileNamesIt) {
     EXPECT_FALSE(InputScript::Load(path.string(), error));
     EXPECT_EQ(error, path.string() + ":2: unknown key 'Nope'");
     std::filesystem::remove(path);
+
+    // A folder is not an empty script.
+    std::filesystem::create_directories(path);
+    EXPECT_FALSE(InputScript::Load(path.string(), error));
+    EXPECT_EQ(error, path.string() + ": cannot read the input script (Is a directory)");
+    std::filesystem::remove(path);
 }
 
 TEST(InputScript, EventsApplyOnTheFirstFrameWhoseGameTimeHasReachedThem) {
