@@ -60,6 +60,30 @@ bool WholeNumber(const std::string& word, int& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// What a message echoes of a word from the script: control bytes escaped and at
+// most 80 characters, so that a huge or binary token neither floods the message
+// nor cuts it short at a NUL.
+std::string Shown(std::string_view word) {
+    constexpr std::size_t kLongest = 80;
+    std::string out;
+    std::size_t cut = 0;  // end of the last whole piece that leaves room for "..."
+    for (unsigned char c : word) {
+        char piece[8] = {static_cast<char>(c), 0};
+        if (c == '\\') std::snprintf(piece, sizeof piece, "\\\\");
+        else if (c < 0x20 || c == 0x7f) std::snprintf(piece, sizeof piece, "\\x%02x", c);
+        if (out.size() + std::strlen(piece) > kLongest) {
+            out.resize(cut);
+            // Never half a UTF-8 character: drop the cut one whole.
+            while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) out.pop_back();
+            if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0) out.pop_back();
+            return out + "...";
+        }
+        out += piece;
+        if (out.size() + 3 <= kLongest) cut = out.size();
+    }
+    return out;
+}
+
 bool IsAxis(std::string_view name) {
     return name == "Horizontal" || name == "Vertical" || name == "Mouse X" || name == "Mouse Y";
 }
@@ -105,7 +129,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
         bool ok = Split(line, words, what);
         if (ok && words.empty()) continue;
         if (ok && (!Number(words[0], entry.time) || entry.time < 0)) {
-            what = "bad time '" + words[0] + "'";
+            what = "bad time '" + Shown(words[0]) + "'";
             ok = false;
         }
         if (ok && words.size() < 2) {
@@ -134,7 +158,7 @@ bool InputScript::ParseCommand(const std::vector<std::string>& words, Entry& ent
     auto key = [&](const std::string& name) {
         std::optional<Key> k = KeyFromName(name);
         if (!k) {
-            what = "unknown key '" + name + "'";
+            what = "unknown key '" + Shown(name) + "'";
             return false;
         }
         entry.key = *k;
@@ -145,7 +169,7 @@ bool InputScript::ParseCommand(const std::vector<std::string>& words, Entry& ent
         for (std::size_t i = from; i < args.size(); ++i) {
             double v;
             if (!Number(args[i], v)) {
-                what = "bad number '" + args[i] + "'";
+                what = "bad number '" + Shown(args[i]) + "'";
                 return false;
             }
             entry.values[i - from] = static_cast<float>(v);
@@ -171,7 +195,7 @@ bool InputScript::ParseCommand(const std::vector<std::string>& words, Entry& ent
     if (command == "axis") {
         if (args.size() != 2) return usage("axis NAME VALUE|off (quote a NAME with a space: \"Mouse X\")");
         if (!IsAxis(args[0])) {
-            what = "unknown axis '" + args[0] + "'";
+            what = "unknown axis '" + Shown(args[0]) + "'";
             return false;
         }
         entry.name = args[0];
@@ -192,7 +216,7 @@ bool InputScript::ParseCommand(const std::vector<std::string>& words, Entry& ent
         if (args.size() != 2 || !upDown(Command::MouseDown, Command::MouseUp))
             return usage("mouse move DX DY | mouse down|up BUTTON | mouse pos X Y");
         if (!WholeNumber(args[1], entry.id) || entry.id < 0 || entry.id > 2) {
-            what = "bad mouse button '" + args[1] + "' (0, 1 or 2)";
+            what = "bad mouse button '" + Shown(args[1]) + "' (0, 1 or 2)";
             return false;
         }
         return true;
@@ -202,7 +226,7 @@ bool InputScript::ParseCommand(const std::vector<std::string>& words, Entry& ent
         if (args[0] == "move") entry.command = Command::TouchMove;
         else if (!upDown(Command::TouchDown, Command::TouchUp)) return usage("touch down|move|up ID X Y");
         if (!WholeNumber(args[1], entry.id) || entry.id < 0) {
-            what = "bad finger id '" + args[1] + "'";
+            what = "bad finger id '" + Shown(args[1]) + "'";
             return false;
         }
         return numbers(2);
@@ -235,7 +259,7 @@ bool InputScript::ParseCommand(const std::vector<std::string>& words, Entry& ent
         entry.command = Command::Quit;
         return true;
     }
-    what = "unknown command '" + command + "'";
+    what = "unknown command '" + Shown(command) + "'";
     return false;
 }
 
@@ -277,7 +301,7 @@ void InputScript::Run(const Entry& e, Engine& engine) {
         case Command::Place: {
             GameObject* object = engine.scene().Find(e.name);
             if (!object) {
-                Log::Warning("Input script: place: no active object named '" + e.name + "'");
+                Log::Warning("Input script: place: no active object named '" + Shown(e.name) + "'");
                 break;
             }
             Transform& t = object->transform();
@@ -304,7 +328,7 @@ void InputScript::Run(const Entry& e, Engine& engine) {
         case Command::LoadScene: {
             int index = engine.scenes().IndexOf(e.name);
             if (index < 0 || !engine.scenes().Request(index))
-                Log::Warning("Input script: load: no scene '" + e.name + "'");
+                Log::Warning("Input script: load: no scene '" + Shown(e.name) + "'");
             break;
         }
         case Command::Quit: engine.RequestQuit(); break;

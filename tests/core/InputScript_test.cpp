@@ -90,6 +90,23 @@ TEST(InputScript, MalformedLinesAreReportedWithFileAndLineNumber) {
         EXPECT_FALSE(InputScript::Parse(c.text, "test.txt", error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
+    // What a message echoes of a word is escaped and short, whatever the script holds.
+    const struct {
+        const char* name;
+        std::string text;
+        std::string error;
+    } echoed[] = {
+        {"a 10 MB time", std::string(10 << 20, '9') + "x key down E", "test.txt:1: bad time '" + std::string(77, '9') + "...'"},
+        {"a NUL in a key", std::string("1 tap E\0F", 9), "test.txt:1: unknown key 'E\\x00F'"},
+        {"a long Chinese command", "1 " + [] { std::string w; for (int i = 0; i < 40; ++i) w += "按"; return w; }(),
+         "test.txt:1: unknown command '" + [] { std::string w; for (int i = 0; i < 25; ++i) w += "按"; return w; }() + "...'"},
+    };
+    for (const auto& c : echoed) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.text, "test.txt", error)) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+    }
+
     // A space inside an axis name needs quotes; the message says how.
     std::string error;
     EXPECT_FALSE(InputScript::Parse("1 axis Mouse X 2", "test.txt", error));
