@@ -25,7 +25,7 @@ bool Split(std::string_view line, std::vector<std::string>& words, std::string& 
     std::size_t i = 0;
     while (i < line.size()) {
         char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') {
+        if (c == ' ' || c == '\t') {
             ++i;
         } else if (c == '#') {
             break;
@@ -38,7 +38,7 @@ bool Split(std::string_view line, std::vector<std::string>& words, std::string& 
             words.emplace_back(line.substr(i + 1, end - i - 1));
             i = end + 1;
         } else {
-            std::size_t end = line.find_first_of(" \t\r#\"", i);
+            std::size_t end = line.find_first_of(" \t#\"", i);
             if (end == std::string_view::npos) end = line.size();
             words.emplace_back(line.substr(i, end - i));
             i = end;
@@ -115,13 +115,17 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
                                               std::string& error) {
     InputScript script;
     std::vector<std::string> words;
+    // Editors on other systems start a file with a byte-order mark, or end lines with a
+    // lone CR (old Mac) or CR LF (Windows).
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     int lineNumber = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
+        std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
         ++lineNumber;
 
         std::string what;

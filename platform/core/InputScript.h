@@ -14,7 +14,8 @@ class Engine;
 // A timed list of input events and debug commands that drives a run in place
 // of a person (`--input FILE`).
 //
-// One event a line: `TIME COMMAND ARGS`, TIME in seconds of game time. A `#`
+// One event a line (LF, CR LF or CR ends it; a byte-order mark may start the
+// file): `TIME COMMAND ARGS`, TIME in seconds of game time. A `#`
 // outside quotes starts a comment; blank lines are skipped. Arguments are
 // separated by spaces; double quotes make one argument of text with spaces
 // (`axis "Mouse X" 2`, `place "Old Chair" 1 0 2`); there are no escapes.

@@ -67,6 +67,9 @@ TEST(InputScript, MalformedLinesAreReportedWithFileAndLineNumber) {
         {"0 jump", "test.txt:1: unknown command 'jump'"},
         {"# a comment\n\n   \n0.5 key down Foo", "test.txt:4: unknown key 'Foo'"},
         {"0 tap E\r\n1 tap Foo\r\n", "test.txt:2: unknown key 'Foo'"},
+        {"0 tap E\r1 tap E\r\r1 tap Foo\r", "test.txt:4: unknown key 'Foo'"},
+        {"\xEF\xBB\xBF" "0 tap E\n1 tap Foo", "test.txt:2: unknown key 'Foo'"},
+        {"0 tap E\n\xEF\xBB\xBF" "1 tap E", "test.txt:2: bad time '\xEF\xBB\xBF" "1'"},  // only the file's start
         {"soon key down E", "test.txt:1: bad time 'soon'"},
         {"-1 quit", "test.txt:1: bad time '-1'"},
         {"1", "test.txt:1: missing command"},
@@ -158,6 +161,14 @@ TEST(InputScript, LoadingAMissingFileNamesIt) {
     EXPECT_FALSE(InputScript::Load(path.string(), error));
     EXPECT_EQ(error, path.string() + ": cannot read the input script (Is a directory)");
     std::filesystem::remove(path);
+}
+
+TEST(InputScript, AScriptWithAByteOrderMarkAndLoneCrLineEndsRunsLikeAnyOther) {
+    ScriptRig rig("\xEF\xBB\xBF" "0 key down W\r0 key down A\r\r0 key down S");
+    rig.Frame();
+    EXPECT_TRUE(rig.input().key(Key::W));
+    EXPECT_TRUE(rig.input().key(Key::A));
+    EXPECT_TRUE(rig.input().key(Key::S));
 }
 
 TEST(InputScript, EventsApplyOnTheFirstFrameWhoseGameTimeHasReachedThem) {
