@@ -29,6 +29,8 @@ struct Window::Native {
 };
 
 std::unique_ptr<Window> Window::Open(const Options& options, std::string& error) {
+    // Only a run that asked for a window to see can be told to go without one.
+    const std::string hint = options.visible ? "; run with --headless" : "";
     if (windowOpen) {
         error = "a window is already open";
         return nullptr;
@@ -39,7 +41,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     // The first window picks the video driver for the run.
     if (!options.visible && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display (") + SDL_GetError() + "); run with --headless";
+        error = std::string("no display (") + SDL_GetError() + ")" + hint;
         return nullptr;
     }
     // With no display SDL falls back to a driver that shows nothing; a player would stare at no window.
@@ -62,12 +64,12 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     w->native_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);
     if (!w->native_->window) {
-        error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
+        error = std::string("cannot open a window (") + SDL_GetError() + ")" + hint;
         return nullptr;
     }
     w->native_->context = SDL_GL_CreateContext(w->native_->window);
     if (!w->native_->context) {
-        error = std::string("no OpenGL ES 3.0 (") + SDL_GetError() + "); run with --headless";
+        error = std::string("no OpenGL ES 3.0 (") + SDL_GetError() + ")" + hint;
         SDL_DestroyWindow(w->native_->window);
         w->native_->window = nullptr;
         return nullptr;
@@ -76,7 +78,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     GlContext::SetCurrent(true);
     w->renderer_ = std::make_unique<GlRenderer>();
     if (!w->renderer_->ready()) {
-        error = "the GL driver refused the renderer's shaders; run with --headless";
+        error = "the GL driver refused the renderer's shaders" + hint;
         return nullptr;
     }
     w->touchScheme_ = options.touchScheme;

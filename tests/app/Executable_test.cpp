@@ -35,14 +35,15 @@ protected:
 
     std::string File(const std::string& name) const { return (dir / name).string(); }
 
-    // Starts the game with its standard error going to err.txt.
-    pid_t Start(std::vector<std::string> args) const {
+    // Starts the game with its standard error going to err.txt, and `environment` ("NAME=value") set.
+    pid_t Start(std::vector<std::string> args, const std::vector<std::string>& environment = {}) const {
         args.insert(args.begin(), CRONEHOUSE_EXE);
         const std::string err = File("err.txt");
         pid_t pid = ::fork();
         if (pid == 0) {
             std::freopen(err.c_str(), "w", stderr);
             std::freopen("/dev/null", "w", stdout);
+            for (const std::string& variable : environment) ::putenv(const_cast<char*>(variable.c_str()));
             std::vector<char*> argv;
             for (auto& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
@@ -148,4 +149,15 @@ TEST_F(Executable, ASignalMidRunEndsTheFrameAndLeavesTheLogAndTraceWhole) {
         EXPECT_EQ(trace.compare(lastLine, 5, "{\"obj"), 0) << trace.substr(lastLine);
         EXPECT_EQ(trace.compare(trace.size() - 2, 2, "}\n"), 0) << trace.substr(lastLine);
     }
+}
+
+TEST_F(Executable, AHeadlessRunThatCannotRenderIsNotToldToRunHeadless) {
+    // No such video driver: the off-screen window for the screenshot cannot open.
+    pid_t game = Start({"--headless", "--frames", "1", "--settings", File("settings.json"), "--screenshot",
+                        File("shot.png")},
+                       {"SDL_VIDEODRIVER=no-such-driver"});
+    EXPECT_EQ(Finish(game), 1);
+    const std::string err = Read("err.txt");
+    EXPECT_NE(err.find("no display"), std::string::npos) << err;
+    EXPECT_EQ(err.find("--headless"), std::string::npos) << err;
 }
