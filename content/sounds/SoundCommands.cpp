@@ -18,7 +18,7 @@ int PlaySoundCommand(std::string_view name) {
     if (!clip) {
         std::fprintf(stderr, "No sound named '%.*s'; --list-sounds shows them all.\n", static_cast<int>(name.size()),
                      name.data());
-        return 1;
+        return 2;  // a bad argument, like any other
     }
     std::string error;
     if (!platform::Audio::PlayBlocking(*clip, error)) {

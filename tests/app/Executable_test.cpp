@@ -89,6 +89,7 @@ TEST_F(Executable, BadArgumentsEndTheRunWithCodeTwoBeforeItStarts) {
         {"a trace interval too small to advance", {"--trace-every", "1e-17"}},
         {"a frame time too small to advance", {"--fixed-dt", "1e-300"}},
         {"an input script that is a folder", {"--input", "/"}},
+        {"a sound that does not exist", {"--play-sound", "NoSuchClip"}},
         {"a screenshot into a missing folder", {"--screenshot", "/nonexistent-folder/shot.png", "--log", "log.txt"}},
     };
     for (const Case& c : cases) {

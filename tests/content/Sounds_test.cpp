@@ -227,7 +227,7 @@ TEST(SoundCommands, ListPrintsEveryClipWithItsLength) {
 
 TEST(SoundCommands, PlayFailsClearlyWithoutSuchClipOrWithoutDevice) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(content::PlaySoundCommand("no_such_sound"), 1);
+    EXPECT_EQ(content::PlaySoundCommand("no_such_sound"), 2) << "a bad argument";
     EXPECT_NE(testing::internal::GetCapturedStderr().find("No sound named 'no_such_sound'"), std::string::npos);
     // The silent dummy driver is no device to hear a sound on.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
