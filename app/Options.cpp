@@ -67,7 +67,8 @@ std::string HelpText() {
   --frame-stats         print the frame report when the run ends: frames, median, 99th percentile and worst
                         frame time, CPU per frame
   --help                this text
-Exit codes: 0 done, 1 failure at run time, 2 bad arguments or input script.
+Exit codes: 0 done, 1 failure at run time (a write that failed too), 2 bad arguments or input script,
+130 or 143 stopped by Ctrl-C or SIGTERM (headless).
 )";
 }
 
