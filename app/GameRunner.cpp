@@ -178,9 +178,10 @@ int RunGame(const Options& options) {
     FrameStats stats;
     auto demoOver = [&] { return !options.timedemo.empty() && frame > 0 && script && script->finished(); };
     // A run whose log or trace is being lost has nothing more to show.
-    auto outputLost = [&] { return !engine.log().writeError().empty() || (traceFile && traceFailed); };
+    auto outputLost = [&] { return !engine.log().writeError().empty() || traceFailed; };
+    auto stopAsked = [&] { return stopSignals && StopSignals::received() != 0; };
     while (!engine.quitRequested() && !closed && !limits.Reached(frame, engine.time().gameTime()) && !demoOver() &&
-           !outputLost() && StopSignals::received() == 0) {
+           !outputLost() && !stopAsked()) {
         stats.BeginFrame();
         double dt = fixedDt;
         if (!fixedFrames) {
@@ -217,7 +218,7 @@ int RunGame(const Options& options) {
         if (const std::string& why = traceFile->Close(); !why.empty()) report("trace file", options.traceFile, why);
     if (!engine.log().CloseFile()) report("log file", options.logFile, engine.log().writeError());
     // The shell's way of telling a run that a signal stopped.
-    if (code == 0 && stopSignals && StopSignals::received() != 0) code = 128 + StopSignals::received();
+    if (code == 0 && stopAsked()) code = 128 + StopSignals::received();
     return code;
 }
 
