@@ -16,6 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// For runs that open a window: the GL driver and the desktop bus keep their one-time set-up at exit, which the
+// leak checker of a sanitizer build reports as ours (the render tests run the same way).
+const std::string kWindowLeaksAreNotOurs = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1";
+
 // The game as a player or a script starts it, in a folder of its own.
 class Executable : public ::testing::Test {
 protected:
@@ -112,7 +116,10 @@ TEST_F(Executable, AWriteToAFullDiskIsOneErrorLineAndCodeOne) {
         {"--log", "log file", "180"}, {"--trace", "trace file", "180"}, {"--screenshot", "screenshot", "2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
-        EXPECT_EQ(Run({"--headless", "--frames", c.frames, "--settings", File("settings.json"), c.option, "/dev/full"}),
+        EXPECT_EQ(Finish(Start({"--headless", "--frames", c.frames, "--settings", File("settings.json"), c.option,
+                                "/dev/full"},
+                               c.option == std::string("--screenshot") ? std::vector{kWindowLeaksAreNotOurs}
+                                                                       : std::vector<std::string>{})),
                   1);
         const std::string err = Read("err.txt");
         std::size_t lines = 0;
@@ -156,7 +163,7 @@ TEST_F(Executable, AHeadlessRunThatCannotRenderIsNotToldToRunHeadless) {
     // No such video driver: the off-screen window for the screenshot cannot open.
     pid_t game = Start({"--headless", "--frames", "1", "--settings", File("settings.json"), "--screenshot",
                         File("shot.png")},
-                       {"SDL_VIDEODRIVER=no-such-driver"});
+                       {"SDL_VIDEODRIVER=no-such-driver", kWindowLeaksAreNotOurs});
     EXPECT_EQ(Finish(game), 1);
     const std::string err = Read("err.txt");
     EXPECT_NE(err.find("no display"), std::string::npos) << err;
