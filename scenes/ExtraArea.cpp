@@ -14,6 +14,7 @@
 #include "scenes/ExtraMadman.h"
 #include "scenes/ExtraYard.h"
 #include "scenes/HousePlayer.h"
+#include "scenes/HouseUseRay.h"
 
 namespace scenes {
 
@@ -40,6 +41,8 @@ void ExtraArea::Build(platform::Scene& scene) {
     if (movement) controls = movement->uiObjectsToHide;
     controls.push_back(hands.canvas);
     controls.push_back(boss.attackControls);
+    // The house's use ray: the door, chain, lever and teddy bear stand on the layer it looks at.
+    controls.push_back(&AddHouseUseRay(scene, eye, !touch));
 
     extra::MadEnemyAI& madman = AddExtraMadman(scene, {.player = &body, .uiObjectsToHide = controls});
     AddExtraExit(scene, {.player = &body, .pliers = hands.pliers, .brickPile = boss.brickPile, .uiObjectsToHide = controls});

@@ -78,18 +78,18 @@ TEST(ExtraScenario, WithTheSwordInHandTheBossLosesOnePointAStrikeAndVanishesAtZe
 
 TEST(ExtraScenario, TheWayOutOpensInTwoUsesOnceTheLocksAreGoneAndTheLaneEndsInTheEnding) {
     ExtraRun run(1);
-    bool lockedTry = false, chain = false, lever = false, firstUse = false;
+    bool lockedTry = false;
     ASSERT_TRUE(run.Play("extra_escape.txt", 47, [&](double t) {
         if (Madman(run).enabled()) Madman(run).SetEnabled(false);
-        if (!lockedTry && t > 20) lockedTry = run.Use("ExitDoorLeaf");  // the bricks still stand
-        if (!chain && t > 35) chain = run.Use("Chain");
-        if (!lever && t > 35.5) lever = run.Use("Lever");
-        if (!firstUse && t > 36) firstUse = run.Use("ExitDoorLeaf");
+        // From across the yard while the boss still guards the bricks, as the use ray would call it.
+        if (!lockedTry && t > 20) lockedTry = run.Use("ExitDoorLeaf");
         return !run.engine.log().Contains("结局序列播放完毕！");
     }));
     EXPECT_TRUE(run.engine.log().Contains("出口门：交互失败，门锁未移除"));
+    EXPECT_TRUE(run.engine.log().Contains("成功交互：Chain"));
     EXPECT_TRUE(run.engine.log().Contains("链条交互：钳子可见，成功移除链条！"));
-    EXPECT_TRUE(lever);
+    EXPECT_TRUE(run.engine.log().Contains("成功交互：Lever"));
+    EXPECT_TRUE(run.engine.log().Contains("成功交互：ExitDoorLeaf"));
     EXPECT_TRUE(run.engine.log().Contains("出口门：第一次交互完成，显示逃离摄像机"));
     EXPECT_TRUE(run.engine.log().Contains("出口门：第二次交互完成，播放开门动画"));
     EXPECT_TRUE(run.engine.log().Contains("结局序列播放完毕！"));
