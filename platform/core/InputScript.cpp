@@ -84,6 +84,15 @@ std::string Shown(std::string_view word) {
     return out;
 }
 
+// An active object first, as a name may stand for a live object and a switched-off spare too; else an
+// inactive one, so a script can set an object up before the scene switches it on.
+GameObject* FindAnyByName(const Scene& scene, std::string_view name) {
+    if (GameObject* active = scene.Find(name)) return active;
+    for (GameObject* object : scene.AllObjects())
+        if (object->name() == name) return object;
+    return nullptr;
+}
+
 bool IsAxis(std::string_view name) {
     return name == "Horizontal" || name == "Vertical" || name == "Mouse X" || name == "Mouse Y";
 }
@@ -303,11 +312,13 @@ void InputScript::Run(const Entry& e, Engine& engine) {
             releases_.push_back({false, Key::A});
             break;
         case Command::Place: {
-            GameObject* object = engine.scene().Find(e.name);
+            GameObject* object = FindAnyByName(engine.scene(), e.name);
             if (!object) {
-                Log::Warning("Input script: place: no active object named '" + Shown(e.name) + "'");
+                Log::Warning("Input script: place: no object named '" + Shown(e.name) + "'");
                 break;
             }
+            // An object with a navigation agent needs nothing more: the agent warps to wherever its object
+            // was put from outside.
             Transform& t = object->transform();
             t.SetPosition({v[0], v[1], v[2]});
             if (e.hasYaw) {

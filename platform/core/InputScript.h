@@ -32,7 +32,9 @@ class Engine;
 //   mouse pos X Y           pointer position in screen pixels, origin lower left
 //   touch down|move|up ID X Y
 //   click X Y               pointer to X Y, primary button down, up one frame later
-//   place OBJECT X Y Z [YAW] world position (and yaw) of the active object by name
+//   place OBJECT X Y Z [YAW] world position (and yaw) of the object by name, an
+//                           active one first, else an inactive one; an object
+//                           with a navigation agent takes its agent along
 //   look YAW PITCH          yaw of the object tagged "Player"; the pitch goes to
 //                           Input::scriptedLookPitch for that frame
 //   load SCENE              build index or name

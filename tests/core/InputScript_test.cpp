@@ -36,7 +36,12 @@ struct ScriptRig : test_support::SceneFixture {
             auto& parent = s.CreateObject("Shelf");
             parent.transform().SetPosition({10, 0, 0});
             s.CreateObject("Book", &parent.transform());
-            s.CreateObject("Hidden").SetActive(false);
+            auto& hidden = s.CreateObject("Hidden");
+            hidden.SetActive(false);
+            s.CreateObject("Tucked", &hidden.transform());
+            // The same name on a switched-off spare and on a live object.
+            s.CreateObject("Lamp").SetActive(false);
+            s.CreateObject("Lamp");
             s.CreateObject("Player").SetTag("Player");
         });
     }
@@ -244,11 +249,13 @@ TEST(InputScript, PointerAndTouchCommandsDriveTheInput) {
     EXPECT_TRUE(rig.input().activeTouches().empty());
 }
 
-TEST(InputScript, PlaceSetsWorldPositionAndYawAndWarnsAboutMissingObjects) {
+TEST(InputScript, PlaceSetsWorldPositionAndYawOfActiveAndInactiveObjectsAndWarnsAboutMissingOnes) {
     ScriptRig rig(
         "0 place Box 1 2 3 90\n"
         "0 place Book 11 0 5\n"
         "0 place Hidden 1 1 1\n"
+        "0 place Tucked 2 2 2\n"
+        "0 place Lamp 4 0 4\n"
         "0 place Nobody 1 1 1\n"
         "0 key down E\n");
     rig.transformOf("Box").SetEulerAngles({20, 0, 0});
@@ -258,8 +265,18 @@ TEST(InputScript, PlaceSetsWorldPositionAndYawAndWarnsAboutMissingObjects) {
     EXPECT_NEAR(rig.transformOf("Box").eulerAngles().x, 20, 1e-3) << "only the yaw changes";
     ExpectNear(rig.transformOf("Book").position(), {11, 0, 5});
     ExpectNear(rig.transformOf("Book").localPosition(), {1, 0, 5});
-    EXPECT_EQ(rig.engine.log().Count("place: no active object named 'Hidden'"), 1u) << "inactive objects are not found";
-    EXPECT_EQ(rig.engine.log().Count("place: no active object named 'Nobody'"), 1u);
+    const Scene& scene = rig.engine.scene();
+    auto named = [&](const char* name, bool active) {
+        for (platform::GameObject* o : scene.AllObjects())
+            if (o->name() == name && o->activeInHierarchy() == active) return &o->transform();
+        return static_cast<platform::Transform*>(nullptr);
+    };
+    ExpectNear(named("Hidden", false)->position(), {1, 1, 1});
+    ExpectNear(named("Tucked", false)->position(), {2, 2, 2});
+    ExpectNear(named("Lamp", true)->position(), {4, 0, 4});
+    ExpectNear(named("Lamp", false)->position(), {0, 0, 0});
+    EXPECT_EQ(rig.engine.log().Count("place: no object named"), 1u);
+    EXPECT_EQ(rig.engine.log().Count("place: no object named 'Nobody'"), 1u);
     EXPECT_TRUE(rig.input().keyDown(Key::E)) << "the script goes on after a warning";
 }
 

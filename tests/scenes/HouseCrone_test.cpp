@@ -167,3 +167,17 @@ TEST(HouseCrone, EveryRoomIsOnHerWalkableMeshFromTheHall) {
         EXPECT_EQ(agent.pathStatus(), platform::NavMeshPathStatus::PathComplete) << room.name;
     }
 }
+
+TEST(HouseCrone, PlacedUpstairsByAScriptSheGoesOnFromThereWithHerAgent) {
+    const Vector3 put{2, 3.2f, 2};
+    std::optional<Vector3> justPlaced, later;
+    RunScenario("hunter_placed.txt", 2.5, [&](double t, Crone_AI& c, platform::Engine&) {
+        const Vector3 at = c.transform().position();
+        if (!justPlaced && t >= 0.5 + 1 / kFps) justPlaced = at;
+        if (t >= 2.4) later = at;
+    });
+    ASSERT_TRUE(justPlaced && later);
+    EXPECT_LT(Vector3::Distance(*justPlaced, put), 0.3f) << "her agent did not put her back";
+    EXPECT_GT(later->y, 2.5f) << "still upstairs";
+    EXPECT_LT(Vector3::Distance(*later, put), 2 * 4.3f) << "walking on from where she was put";
+}
