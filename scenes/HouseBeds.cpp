@@ -19,6 +19,7 @@
 #include "player/MouseLookBed.h"
 #include "scenes/HouseControlPictures.h"
 #include "scenes/HouseLayout.h"
+#include "scenes/HouseTouchLayout.h"
 #include "scenes/Layers.h"
 
 namespace scenes {
@@ -36,7 +37,7 @@ constexpr float kUnderBedEye = 0.35f;
 platform::Button& HideButton(platform::Scene& s, GameObject& canvas, const std::string& name, bool pc) {
     GameObject& o = s.CreateObject(name, &canvas.transform());
     o.SetLayer(Layers::UI);
-    o.AddComponent<platform::RectTransform>().SetFixed({0.75f, 0.36f}, {120, 120});
+    HouseTouchLayout::Place(o.AddComponent<platform::RectTransform>(), HouseTouchLayout::kHide);
     auto& image = o.AddComponent<platform::Image>();
     image.sprite = HouseControlPictures::Hide();
     image.color = {1, 1, 1, 0.75f};
@@ -97,7 +98,7 @@ GameObject& AddHouseBeds(platform::Scene& scene, const HouseBedsRefs& refs) {
     GameObject& canvasObject = scene.CreateObject("HideCanvas");
     canvasObject.SetLayer(Layers::UI);
     auto& canvas = canvasObject.AddComponent<platform::Canvas>();
-    canvas.referenceResolution = {1280, 720};
+    HouseTouchLayout::Scale(canvas);
     canvas.sortOrder = 11;
     for (const HouseLayout::Furniture& bed : HouseLayout::Beds()) {
         GameObject& volume = scene.CreateObject(std::string(bed.name) + "HideVolume");

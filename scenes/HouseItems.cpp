@@ -20,6 +20,7 @@
 #include "scenes/HouseCabinets.h"
 #include "scenes/HouseControlPictures.h"
 #include "scenes/HouseLayout.h"
+#include "scenes/HouseTouchLayout.h"
 #include "scenes/Layers.h"
 
 namespace scenes {
@@ -247,9 +248,12 @@ GameObject& Prompt(platform::Scene& s, GameObject& canvas, const std::string& na
     return o;
 }
 
-GameObject& TouchButton(platform::Scene& s, GameObject& canvas, const std::string& name, Vector2 anchor,
-                        const std::string& text, items::ItemPickupSystem& system, void (items::ItemPickupSystem::*click)()) {
-    GameObject& o = Widget(s, canvas, name, anchor, {120, 120});
+GameObject& TouchButton(platform::Scene& s, GameObject& canvas, const std::string& name,
+                        const HouseTouchLayout::Slot& slot, const std::string& text, items::ItemPickupSystem& system,
+                        void (items::ItemPickupSystem::*click)()) {
+    GameObject& o = s.CreateObject(name, &canvas.transform());
+    o.SetLayer(Layers::UI);
+    HouseTouchLayout::Place(o.AddComponent<platform::RectTransform>(), slot);
     auto& image = o.AddComponent<platform::Image>();
     image.sprite = HouseControlPictures::Ring();
     image.color = {1, 1, 1, 0.6f};
@@ -267,7 +271,7 @@ HouseHandItems AddHouseItems(platform::Scene& scene, const HouseItemsRefs& refs)
     GameObject& canvasObject = scene.CreateObject("ItemCanvas");
     canvasObject.SetLayer(Layers::UI);
     auto& canvas = canvasObject.AddComponent<platform::Canvas>();
-    canvas.referenceResolution = {1280, 720};
+    HouseTouchLayout::Scale(canvas);
     canvas.sortOrder = 10;
     hands.canvas = &canvasObject;
 
@@ -325,9 +329,9 @@ HouseHandItems AddHouseItems(platform::Scene& scene, const HouseItemsRefs& refs)
     iconImage.color = {1, 1, 1, 0.8f};
     iconImage.raycastTarget = false;
     system.pickupIcon = &icon;
-    system.pickupButton = &TouchButton(scene, canvasObject, "PickupButton", {0.9f, 0.55f}, "拾取", system,
+    system.pickupButton = &TouchButton(scene, canvasObject, "PickupButton", HouseTouchLayout::kPickup, "拾取", system,
                                        &items::ItemPickupSystem::OnPickupButtonClick);
-    system.dropButton = &TouchButton(scene, canvasObject, "DropButton", {0.9f, 0.36f}, "丢弃", system,
+    system.dropButton = &TouchButton(scene, canvasObject, "DropButton", HouseTouchLayout::kDrop, "丢弃", system,
                                      &items::ItemPickupSystem::OnDropButtonClick);
     system.pcPickupButton = &Prompt(scene, canvasObject, "PickupPromptE", {0.5f, 0.35f}, {200, 48}, "[E] 拾取");
     system.pcDropIcon = &Prompt(scene, canvasObject, "DropPromptSpace", {0.88f, 0.08f}, {220, 48}, "[空格] 丢弃");

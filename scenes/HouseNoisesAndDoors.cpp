@@ -25,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/HouseLayout.h"
+#include "scenes/HouseTouchLayout.h"
 #include "scenes/Layers.h"
 
 namespace scenes {
@@ -137,7 +138,8 @@ void AddDoorRay(platform::Scene& s, const HouseNoisesAndDoorsRefs& refs, platfor
     Label(s, icon.gameObject(), "E", 30);
     icon.gameObject().SetActive(false);
     use.pcInteractIcon = &icon;
-    auto& button = Widget(s, canvas, "DoorButton", {0.86f, 0.42f}, {120, 120}, {0.1f, 0.1f, 0.1f, 0.6f});
+    auto& button = Widget(s, canvas, "DoorButton", {}, {}, {0.1f, 0.1f, 0.1f, 0.6f});
+    HouseTouchLayout::Place(*button.gameObject().GetComponent<platform::RectTransform>(), HouseTouchLayout::kDoor);
     Label(s, button.gameObject(), "开门", 28);
     button.gameObject().AddComponent<platform::Button>();
     button.gameObject().SetActive(false);
@@ -244,7 +246,9 @@ void AddFallingThings(platform::Scene& s) {
 platform::GameObject& AddHouseNoisesAndDoors(platform::Scene& scene, const HouseNoisesAndDoorsRefs& refs) {
     auto& canvasObject = scene.CreateObject("DoorCanvas");
     canvasObject.SetLayer(Layers::UI);
-    canvasObject.AddComponent<platform::Canvas>().sortOrder = 5;
+    auto& canvas = canvasObject.AddComponent<platform::Canvas>();
+    HouseTouchLayout::Scale(canvas);
+    canvas.sortOrder = 5;
     auto& hint = Widget(scene, canvasObject, "KeyRequiredHint", {0.5f, 0.25f}, {360, 64}, {0, 0, 0, 0.6f});
     hint.raycastTarget = false;
     Label(scene, hint.gameObject(), "需要钥匙才能打开", 28);

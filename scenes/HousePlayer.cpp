@@ -27,6 +27,7 @@
 #include "player/pushRigidbody.h"
 #include "scenes/HouseControlPictures.h"
 #include "scenes/HouseLayout.h"
+#include "scenes/HouseTouchLayout.h"
 #include "scenes/Layers.h"
 
 namespace scenes {
@@ -53,12 +54,10 @@ platform::RectTransform& Widget(GameObject& parent, const std::string& name, Gam
     return o.AddComponent<platform::RectTransform>();
 }
 
-// Joystick lower left, look field over the right half, crouch button lower right above it.
 void BuildTouchControls(platform::Scene& scene, player::PlayerMovement& movement) {
     GameObject& canvasObject = scene.CreateObject("Touch Controls");
     canvasObject.SetLayer(Layers::UI);
-    auto& canvas = canvasObject.AddComponent<platform::Canvas>();
-    canvas.referenceResolution = {1280, 720};
+    HouseTouchLayout::Scale(canvasObject.AddComponent<platform::Canvas>());
     canvasObject.AddComponent<player::TouchController>().playerMovement = &movement;
 
     GameObject* look = nullptr;
@@ -70,9 +69,7 @@ void BuildTouchControls(platform::Scene& scene, player::PlayerMovement& movement
 
     GameObject* stick = nullptr;
     auto& base = Widget(canvasObject, "Joystick", &stick);
-    base.anchorMin = base.anchorMax = {0, 0};
-    base.sizeDelta = {150, 150};
-    base.anchoredPosition = {170, 170};
+    HouseTouchLayout::Place(base, HouseTouchLayout::kJoystick);
     auto& baseImage = stick->AddComponent<platform::Image>();
     baseImage.sprite = HouseControlPictures::Ring();
     baseImage.color = {1, 1, 1, 0.45f};
@@ -88,9 +85,7 @@ void BuildTouchControls(platform::Scene& scene, player::PlayerMovement& movement
 
     GameObject* crouch = nullptr;
     auto& crouchRect = Widget(canvasObject, "Crouch Button", &crouch);
-    crouchRect.anchorMin = crouchRect.anchorMax = {1, 0};
-    crouchRect.sizeDelta = {110, 110};
-    crouchRect.anchoredPosition = {-130, 150};
+    HouseTouchLayout::Place(crouchRect, HouseTouchLayout::kCrouch);
     auto& crouchImage = crouch->AddComponent<platform::Image>();
     crouchImage.sprite = HouseControlPictures::Stand();
     auto& button = crouch->AddComponent<platform::Button>();

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/HouseControlPictures.h"
+#include "scenes/HouseTouchLayout.h"
 #include "scenes/Layers.h"
 
 namespace scenes {
@@ -47,7 +48,7 @@ GameObject& AddHouseUseRay(platform::Scene& scene, platform::Transform* eye, boo
     GameObject& canvasObject = scene.CreateObject("UseCanvas");
     canvasObject.SetLayer(Layers::UI);
     auto& canvas = canvasObject.AddComponent<platform::Canvas>();
-    canvas.referenceResolution = {1280, 720};
+    HouseTouchLayout::Scale(canvas);
     canvas.sortOrder = 11;
 
     auto& pcIcon = Widget(scene, canvasObject, "UsePromptE", {0.5f, 0.3f}, {200, 48}, {0, 0, 0, 0.55f});
@@ -56,7 +57,8 @@ GameObject& AddHouseUseRay(platform::Scene& scene, platform::Transform* eye, boo
     auto& touchIcon = Widget(scene, canvasObject, "UseIcon", {0.5f, 0.5f}, {44, 44}, {0.95f, 0.85f, 0.55f, 0.8f});
     touchIcon.sprite = HouseControlPictures::Ring();
     touchIcon.raycastTarget = false;
-    auto& buttonImage = Widget(scene, canvasObject, "UseButton", {0.75f, 0.6f}, {120, 120}, {1, 1, 1, 0.6f});
+    auto& buttonImage = Widget(scene, canvasObject, "UseButton", {}, {}, {1, 1, 1, 0.6f});
+    HouseTouchLayout::Place(*buttonImage.gameObject().GetComponent<platform::RectTransform>(), HouseTouchLayout::kUse);
     buttonImage.sprite = HouseControlPictures::Ring();
     auto& button = buttonImage.gameObject().AddComponent<platform::Button>();
     button.targetGraphic = &buttonImage;
