@@ -30,19 +30,25 @@ platform::GameObject& FullScreen(platform::Scene& s, platform::GameObject& paren
     return o;
 }
 
-// Lying in bed, sitting up, turning to the floor and standing: the camera
-// rises from the pillow to eye height at the bedside. Later days wake faster.
-platform::AnimationClip WakeUp(const char* name, float length, Vector3 pillow, Vector3 bedside, float turn) {
+// Lying in bed, sitting up, turning to get out at the side and standing up at the foot of the bed, where
+// the player's own eyes are: the rig comes to rest exactly there two seconds before the clip ends, the
+// moment the player takes over, and holds still to the end. Later days wake faster.
+platform::AnimationClip WakeUp(const char* name, float length, Vector3 pillow, Vector3 bedside,
+                               const HouseLayout::SpawnPoint& eye) {
     platform::AnimationClip clip(name, length);
+    const float up = length - 2;
     const Vector3 sitting = pillow + Vector3{0, 0.35f, 0};
+    const Vector3 standing = eye.position + Vector3{0, HouseLayout::kPlayerEyeHeight, 0};
     clip.Position("", 0, pillow);
-    clip.Position("", length * 0.35f, sitting);
-    clip.Position("", length * 0.7f, Vector3::Lerp(sitting, bedside, 0.5f) + Vector3{0, 0.1f, 0});
-    clip.Position("", length, bedside);
-    clip.EulerRotation("", 0, {-70, 0, 0});
-    clip.EulerRotation("", length * 0.35f, {10, 0, 0});
-    clip.EulerRotation("", length * 0.7f, {15, turn * 0.7f, 0});
-    clip.EulerRotation("", length, {0, turn, 0});
+    clip.Position("", up * 0.35f, sitting);
+    clip.Position("", up * 0.7f, bedside);
+    clip.Position("", up, standing);
+    clip.Position("", length, standing);
+    clip.EulerRotation("", 0, {-70, eye.yaw, 0});
+    clip.EulerRotation("", up * 0.35f, {10, eye.yaw, 0});
+    clip.EulerRotation("", up * 0.7f, {20, eye.yaw + 60, 0});
+    clip.EulerRotation("", up, {0, eye.yaw, 0});
+    clip.EulerRotation("", length, {0, eye.yaw, 0});
     return clip;
 }
 
@@ -89,14 +95,17 @@ void AddHouseDays(platform::Scene& scene, const HouseDaysRefs& refs) {
     auto& rig = scene.CreateObject("WakeUpCamera");
     rig.transform().SetPosition(bed.position + Vector3{0, 0.75f, 0});
     auto& camera = rig.AddComponent<platform::Camera>();
-    camera.depth = 1;  // over the player's camera while both are shown
+    // Under the player's camera while both are shown: the player sees through their own eyes from the
+    // moment they take over.
+    camera.depth = -1;
     auto& anim = rig.AddComponent<platform::Animation>();
     anim.playAutomatically = false;
     const Vector3 pillow = bed.position + Vector3{-0.75f, 0.75f, 0};
-    const Vector3 bedside = bed.position + Vector3{0.25f, 1.6f, -1.0f};
-    anim.AddClip(WakeUp("PlayerInBed", 6.0f, pillow, bedside, 180));
-    anim.AddClip(WakeUp("PlayerInBed2", 5.0f, pillow, bedside, 180));
-    anim.AddClip(WakeUp("PlayerInBed3", 4.0f, pillow, bedside, 180));
+    const Vector3 bedside = bed.position + Vector3{0.4f, 1.2f, -0.85f};
+    const auto spawn = HouseLayout::PlayerSpawn();
+    anim.AddClip(WakeUp("PlayerInBed", 6.0f, pillow, bedside, spawn));
+    anim.AddClip(WakeUp("PlayerInBed2", 5.0f, pillow, bedside, spawn));
+    anim.AddClip(WakeUp("PlayerInBed3", 4.0f, pillow, bedside, spawn));
     d.wakeUpCamera = &rig;
     d.wakeUpCameraAnim = &anim;
 
@@ -109,7 +118,6 @@ void AddHouseDays(platform::Scene& scene, const HouseDaysRefs& refs) {
     d.wakeUpAudioSource->playOnAwake = false;
     d.wakeUpAudioSource->clip = content::Sounds::Get("wake_up");
 
-    const auto spawn = HouseLayout::PlayerSpawn();
     auto& spawnPoint = scene.CreateObject("PlayerSpawnPoint");
     spawnPoint.transform().SetPosition(spawn.position);
     spawnPoint.transform().SetEulerAngles({0, spawn.yaw, 0});

@@ -105,6 +105,7 @@ public:
     static constexpr float kDoorHeight = 2.1f;
     static constexpr float kUnderFurnitureClearance = 0.95f;
     static constexpr float kCellarFloorY = -1.2f;
+    static constexpr float kPlayerEyeHeight = 1.5f;  // above the floor, standing
     static constexpr float kUpperFloorY = 3.2f;
     static constexpr Rect kFootprint{0, 0, 16, 12};
 

@@ -38,8 +38,6 @@ using platform::GameObject;
 using platform::Vector2;
 using platform::Vector3;
 
-constexpr float kEyeHeight = 1.5f;
-
 platform::AudioSource& Source(GameObject& parent, const std::string& name) {
     GameObject& o = GameObject::Create(name, &parent.transform());
     auto& source = o.AddComponent<platform::AudioSource>();
@@ -126,10 +124,10 @@ GameObject& HousePlayer::Build(platform::Scene& scene, bool touchControls) {
 
     GameObject& crouchRig = GameObject::Create(std::string(content::PlayerClips::kCrouchRigPath), &body.transform());
     GameObject& headRig = GameObject::Create("HeadRig", &crouchRig.transform());
-    headRig.transform().SetLocalPosition({0, kEyeHeight, 0});
+    headRig.transform().SetLocalPosition({0, HouseLayout::kPlayerEyeHeight, 0});
     auto& headAnimation = headRig.AddComponent<platform::Animation>();
     headAnimation.playAutomatically = false;
-    headAnimation.AddClip(content::PlayerClips::LandBad({0, kEyeHeight, 0}));
+    headAnimation.AddClip(content::PlayerClips::LandBad({0, HouseLayout::kPlayerEyeHeight, 0}));
 
     GameObject& eye = GameObject::Create("Main Camera", &headRig.transform());
     eye.SetTag("MainCamera");
