@@ -11,8 +11,10 @@
 #include "app/FrameStats.h"
 #include "app/SameFileCheck.h"
 #include "app/StopSignals.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/InputScript.h"
+#include "platform/core/PlayedSound.h"
 #include "platform/core/Scene.h"
 #include "platform/core/StoredSettings.h"
 #include "platform/core/Tracer.h"
@@ -117,6 +119,11 @@ int RunGame(const Options& options) {
 
     std::unique_ptr<OutputFile> traceFile;
     std::unique_ptr<platform::Tracer> tracer;
+    // The engine outlives the tracer: its sounds stop going there first.
+    struct SoundReport {
+        ~SoundReport() { platform::Audio::ReportPlays({}); }
+    };
+    std::optional<SoundReport> soundReport;
     if (!options.traceFile.empty()) {
         traceFile = std::make_unique<OutputFile>(options.traceFile);
         if (!traceFile->get()) {
@@ -124,6 +131,8 @@ int RunGame(const Options& options) {
             return 2;
         }
         tracer = std::make_unique<platform::Tracer>(traceFile->get(), options.traceEvery, options.traceObjects);
+        platform::Audio::ReportPlays([&tracer](const platform::PlayedSound& sound) { tracer->Heard(sound); });
+        soundReport.emplace();
     }
     if (!options.screenshot.empty()) {
         if (std::string why = CannotWrite(options.screenshot); !why.empty()) {

@@ -2,6 +2,7 @@
 
 #include "platform/animation/internal/AnimationSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
@@ -30,6 +31,11 @@ void LookAtConstraint::Apply() {
     Quaternion aimed = Quaternion::LookRotation(direction.normalized());
     Quaternion aimedLocal = t.parent() ? t.parent()->rotation().inverse() * aimed : aimed;
     t.SetLocalRotation(Quaternion::Slerp(rotationAtRest, aimedLocal, Mathf::Clamp01(weight)));
+}
+
+void LookAtConstraint::ExposeFields(FieldSink& sink) const {
+    sink.Field("constraintActive", constraintActive);
+    sink.Field("weight", weight);
 }
 
 }  // namespace platform

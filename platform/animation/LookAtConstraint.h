@@ -30,6 +30,8 @@ public:
     // Engine side.
     void Apply();
 
+    void ExposeFields(FieldSink& sink) const override;
+
 protected:
     void Awake() override;
     void OnEnable() override;

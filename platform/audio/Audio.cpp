@@ -4,10 +4,16 @@
 #include <thread>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/internal/AudioSystem.h"
 #include "platform/audio/internal/Mixer.h"
 #include "platform/audio/internal/SdlAudioDevice.h"
+#include "platform/core/Engine.h"
 
 namespace platform {
+
+void Audio::ReportPlays(std::function<void(const PlayedSound&)> report) {
+    Engine::Current().System<AudioSystem>().SetPlayReport(std::move(report));
+}
 
 bool Audio::PlayBlocking(const AudioClip& clip, std::string& error) {
     Mixer mixer(SdlAudioDevice::kSampleRate);

@@ -70,14 +70,33 @@ std::string Tracer::Line(double gameTime, const Scene& scene) const {
         for (const auto& c : o->components()) {
             if (c->destroyed()) continue;
             nlohmann::json own = nlohmann::json::object();
+            own["enabled"] = c->enabled();
             JsonFieldSink sink(own);
             c->ExposeFields(sink);
-            if (!own.empty()) fields[c->className()] = std::move(own);
+            // A second component of a class on the same object is "AudioSource#2", and so on.
+            std::string key = c->className();
+            for (int n = 2; fields.contains(key); ++n) key = c->className() + "#" + std::to_string(n);
+            fields[key] = std::move(own);
         }
         if (!fields.empty()) entry["fields"] = std::move(fields);
-        objects[o->name()] = std::move(entry);
+        // Objects that share a name are "Head", "Head#2" ... in creation order.
+        std::string key = o->name();
+        for (int n = 2; objects.contains(key); ++n) key = o->name() + "#" + std::to_string(n);
+        objects[key] = std::move(entry);
     }
     line["objects"] = std::move(objects);
+    nlohmann::json sounds = nlohmann::json::array();
+    for (const PlayedSound& s : sounds_) {
+        const auto round = JsonFieldSink::Round;
+        sounds.push_back({{"t", std::round(s.time * 1000.0) / 1000.0},
+                          {"clip", s.clip},
+                          {"source", s.source},
+                          {"position", {round(s.position.x), round(s.position.y), round(s.position.z)}},
+                          {"volume", round(s.volume)},
+                          {"pitch", round(s.pitch)},
+                          {"spatialBlend", round(s.spatialBlend)}});
+    }
+    line["sounds"] = std::move(sounds);
     return line.dump();
 }
 
@@ -85,6 +104,7 @@ bool Tracer::Sample(double gameTime, const Scene& scene) {
     if (!out_ || gameTime + 1e-7 < next_) return true;
     std::string text = Line(gameTime, scene);
     bool written = std::fprintf(out_, "%s\n", text.c_str()) >= 0;
+    sounds_.clear();
     while (next_ <= gameTime + 1e-7) next_ += interval_;
     // A buffered line fails only when a later one pushes it out; the error flag keeps that.
     return written && !std::ferror(out_);

@@ -7,6 +7,7 @@
 #include <DetourCrowd.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
@@ -293,6 +294,19 @@ void NavMeshAgent::FinishStep(float dt) {
             transform().SetRotation(Quaternion::RotateTowards(transform().rotation(), Quaternion::LookRotation(heading),
                                                               angularSpeed * dt));
     }
+}
+
+void NavMeshAgent::ExposeFields(FieldSink& sink) const {
+    sink.Field("destination", destination_);
+    const char* status = status_ == NavMeshPathStatus::PathComplete  ? "complete"
+                         : status_ == NavMeshPathStatus::PathPartial ? "partial"
+                                                                     : "invalid";
+    sink.Field("pathStatus", status);
+    sink.Field("pathPending", pathPending());
+    sink.Field("hasPath", hasPath());
+    sink.Field("isStopped", stopped_);
+    sink.Field("speed", speed);
+    sink.Field("remainingDistance", remainingDistance());
 }
 
 }  // namespace platform

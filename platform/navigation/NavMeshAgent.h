@@ -52,6 +52,8 @@ public:
     bool Warp(Vector3 position);
     bool isOnNavMesh() const;
 
+    void ExposeFields(FieldSink& sink) const override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

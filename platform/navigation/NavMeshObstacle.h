@@ -15,6 +15,8 @@ public:
     Vector3 center;
     bool carving = false;
 
+    void ExposeFields(FieldSink& sink) const override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

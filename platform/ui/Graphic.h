@@ -22,6 +22,8 @@ public:
     virtual bool Prepare(const UiDrawContext&) { return true; }
     virtual void Draw(const UiDrawContext& context) = 0;
 
+    void ExposeFields(FieldSink& sink) const override;
+
 protected:
     Color FinalColor(const UiDrawContext& context) const { return color * tint_ * context.multiply; }
 

@@ -120,6 +120,7 @@ TEST(HeadlessRun, TwoIdenticalRunsGiveIdenticalLogsAndTraces) {
     EXPECT_GE(std::count(traces[0].begin(), traces[0].end(), '\n'), 12);
     EXPECT_EQ(logs[0], logs[1]);
     EXPECT_EQ(traces[0], traces[1]);
+    EXPECT_NE(traces[0].find(R"("clip":"day_toll")"), std::string::npos) << "the sounds go into the trace";
 }
 
 TEST(HeadlessRun, TwoOptionsNamingOneFileAreRefusedBeforeEitherIsTouched) {

@@ -63,22 +63,31 @@ std::uint64_t AudioSystem::Start(AudioSource* source, const AudioClip& clip, flo
     return voices_.back().id;
 }
 
-void AudioSystem::Record(const AudioClip& clip, Vector3 position, float volume, bool oneShot) {
+void AudioSystem::Record(const AudioClip& clip, const AudioSource* source, Vector3 position, float volume,
+                         bool oneShot) {
     if (recording_) plays_.push_back({clip.name(), position, volume, Time::time(), oneShot});
+    if (!report_) return;
+    report_({.time = Time::time(),
+             .clip = clip.name(),
+             .source = source ? source->gameObject().name() : std::string(),
+             .position = position,
+             .volume = volume,
+             .pitch = source ? source->pitch : 1,
+             .spatialBlend = source ? source->spatialBlend : 1});
 }
 
 std::uint64_t AudioSystem::PlayClip(AudioSource& source, const AudioClip& clip, float startTime) {
-    Record(clip, source.transform().position(), source.volume, false);
+    Record(clip, &source, source.transform().position(), source.volume, false);
     return Start(&source, clip, startTime, 1, false, {});
 }
 
 void AudioSystem::PlayOneShot(AudioSource& source, const AudioClip& clip, float volumeScale) {
-    Record(clip, source.transform().position(), source.volume * volumeScale, true);
+    Record(clip, &source, source.transform().position(), source.volume * volumeScale, true);
     Start(&source, clip, 0, volumeScale, true, {});
 }
 
 void AudioSystem::PlayAtPoint(const AudioClip& clip, Vector3 position, float volume) {
-    Record(clip, position, volume, true);
+    Record(clip, nullptr, position, volume, true);
     Start(nullptr, clip, 0, volume, true, position);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/audio/internal/SdlAudioDevice.h"
 #include "platform/audio/internal/Spatial.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/PlayedSound.h"
 #include "platform/core/Vector3.h"
 
 namespace platform {
@@ -57,6 +59,9 @@ public:
     void SetListener(AudioListener* listener);
     AudioListener* listener() const { return listener_; }
 
+    // Every play request goes here too, as it is made.
+    void SetPlayReport(std::function<void(const PlayedSound&)> report) { report_ = std::move(report); }
+
     // Null device records, in request order.
     const std::vector<AudioPlay>& plays() const { return plays_; }
     void ClearPlays() { plays_.clear(); }
@@ -87,13 +92,15 @@ private:
     const Voice* Find(std::uint64_t id) const;
     std::uint64_t Start(AudioSource* source, const AudioClip& clip, float startTime, float volumeScale,
                         bool oneShot, Vector3 position);
-    void Record(const AudioClip& clip, Vector3 position, float volume, bool oneShot);
+    // `source` nullptr: a free-standing one-shot at `position`.
+    void Record(const AudioClip& clip, const AudioSource* source, Vector3 position, float volume, bool oneShot);
 
     std::vector<Voice> voices_;
     std::uint64_t nextId_ = 1;
     AudioListener* listener_ = nullptr;
     Vector3 lastListenerPosition_;
     std::vector<AudioPlay> plays_;
+    std::function<void(const PlayedSound&)> report_;
     bool recording_;
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<SdlAudioDevice> device_;
