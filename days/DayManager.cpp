@@ -4,6 +4,7 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/FieldSetter.h"
 #include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -237,6 +238,13 @@ void DayManager::DisableAllEnemyAIAndNavMesh() {
 void DayManager::ExposeFields(platform::FieldSink& sink) const {
     sink.Field("currentDay", currentDay);
     sink.Field("maxDays", maxDays);
+}
+
+void DayManager::SettableFields(platform::FieldSetter& setter) {
+    setter.Field("currentDay", currentDay);
+    setter.Field("maxDays", maxDays);
+    setter.Field("blackoutFadeDuration", blackoutFadeDuration);
+    setter.Field("gameOverFadeDuration", gameOverFadeDuration);
 }
 
 }  // namespace days

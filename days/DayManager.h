@@ -61,6 +61,7 @@ public:
     void EndDayByDeath();
 
     void ExposeFields(platform::FieldSink& sink) const override;
+    void SettableFields(platform::FieldSetter& setter) override;
 
 protected:
     void Start() override;

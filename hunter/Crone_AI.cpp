@@ -20,6 +20,7 @@
 #include "platform/animation/LookAtConstraint.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/FieldSetter.h"
 #include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -842,6 +843,21 @@ void Crone_AI::ExposeFields(platform::FieldSink& sink) const {
     sink.Field("soundSourcePosition", soundSourcePosition);
     sink.Field("lastPatrolIndex", lastPatrolIndex);
     sink.Field("currentStepInterval", currentStepInterval);
+}
+
+void Crone_AI::SettableFields(platform::FieldSetter& setter) {
+    setter.Field("waitTimeAtPoint", waitTimeAtPoint);
+    setter.Field("moveSpeed", moveSpeed);
+    setter.Field("chaseSpeed", chaseSpeed);
+    setter.Field("doorOpenWaitTime", doorOpenWaitTime);
+    setter.Field("alertIdleDuration", alertIdleDuration);
+    setter.Field("trapSpawnDelayAfterAlert", trapSpawnDelayAfterAlert);
+    setter.Field("detectionRange", detectionRange);
+    setter.Field("detectionAngle", detectionAngle);
+    setter.Field("attackRange", attackRange);
+    setter.Field("stairSlopeAttackRange", stairSlopeAttackRange);
+    setter.Field("crouchAttackRange", crouchAttackRange);
+    setter.Field("loseTargetTime", loseTargetTime);
 }
 
 }  // namespace hunter

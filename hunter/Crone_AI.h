@@ -173,6 +173,7 @@ public:
     void EnableOtherEnemies();
 
     void ExposeFields(platform::FieldSink& sink) const override;
+    void SettableFields(platform::FieldSetter& setter) override;
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/FieldSetter.h"
 #include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -159,6 +160,10 @@ void BearTrapManager::ExposeFields(platform::FieldSink& sink) const {
     sink.Field("isPlayerTrapped", isPlayerTrapped);
     sink.Field("isButtonVisible", isButtonVisible);
     sink.Field("currentProgress", currentProgress);
+}
+
+void BearTrapManager::SettableFields(platform::FieldSetter& setter) {
+    setter.Field("releaseDuration", releaseDuration);
 }
 
 }  // namespace player

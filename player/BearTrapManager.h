@@ -34,6 +34,7 @@ public:
     void TrapPlayer(platform::GameObject* player, BearTrap* trap);
 
     void ExposeFields(platform::FieldSink& sink) const override;
+    void SettableFields(platform::FieldSetter& setter) override;
 
     static constexpr float aimDistance = 10;
 

@@ -7,6 +7,7 @@
 #include "items/DoorController.h"
 #include "items/ItemPickupSystem.h"
 #include "platform/animation/Animation.h"
+#include "platform/core/FieldSetter.h"
 #include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -150,6 +151,12 @@ void PlayerDeath::EnableAllEnemyAI() {
 void PlayerDeath::ExposeFields(platform::FieldSink& sink) const {
     sink.Field("useSecondDeathMode", useSecondDeathMode);
     sink.Field("debugKillPlayer", debugKillPlayer);
+}
+
+void PlayerDeath::SettableFields(platform::FieldSetter& setter) {
+    setter.Field("debugKillPlayer", debugKillPlayer);
+    setter.Field("useSecondDeathMode", useSecondDeathMode);
+    setter.Field("closeAllDoorsOnDeath", closeAllDoorsOnDeath);
 }
 
 }  // namespace player

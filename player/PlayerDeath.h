@@ -47,6 +47,7 @@ public:
     void EnableAllEnemyAI();
 
     void ExposeFields(platform::FieldSink& sink) const override;
+    void SettableFields(platform::FieldSetter& setter) override;
 
     static constexpr float deathShowSeconds = 2;
     static constexpr float fadeToBlackSeconds = 1.5f;

@@ -6,6 +6,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/FieldSetter.h"
 #include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -331,6 +332,15 @@ void PlayerMovement::ExposeFields(platform::FieldSink& sink) const {
     sink.Field("airTime", airTime);
     sink.Field("xRotation", xRotation);
     sink.Field("currentMoveSpeed", currentMoveSpeed);
+}
+
+void PlayerMovement::SettableFields(platform::FieldSetter& setter) {
+    setter.Field("mouseSensitivity", mouseSensitivity);
+    setter.Field("touchSensitivity", touchSensitivity);
+    setter.Field("walkSpeed", walkSpeed);
+    setter.Field("crouchSpeed", crouchSpeed);
+    setter.Field("fallDamageThreshold", fallDamageThreshold);
+    setter.Field("autoStandThreshold", autoStandThreshold);
 }
 
 }  // namespace player

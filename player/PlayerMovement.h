@@ -110,6 +110,7 @@ public:
 
     void OnControllerColliderHit(const platform::ControllerColliderHit& hit) override;
     void ExposeFields(platform::FieldSink& sink) const override;
+    void SettableFields(platform::FieldSetter& setter) override;
 
 protected:
     void Start() override;

@@ -11,6 +11,7 @@ namespace platform {
 
 class Collider;
 struct ControllerColliderHit;
+class FieldSetter;
 class FieldSink;
 
 // A component with an enabled flag and the lifecycle steps the scene runs:
@@ -47,6 +48,8 @@ public:
 
     // Run-time fields shown in traces and the debug overlay.
     virtual void ExposeFields(FieldSink&) const {}
+    // Public fields an input script may set (`set`), each named to the setter.
+    virtual void SettableFields(FieldSetter&) {}
 
 protected:
     Behaviour() = default;

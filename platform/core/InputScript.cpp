@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FieldSetter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -90,6 +91,19 @@ GameObject* FindAnyByName(const Scene& scene, std::string_view name) {
     if (GameObject* active = scene.Find(name)) return active;
     for (GameObject* object : scene.AllObjects())
         if (object->name() == name) return object;
+    return nullptr;
+}
+
+Behaviour* FindComponent(const Scene& scene, const std::string& object, const std::string& className,
+                         const char* command) {
+    GameObject* o = FindAnyByName(scene, object);
+    if (!o) {
+        Log::Warning(std::string("Input script: ") + command + ": no object named '" + object + "'");
+        return nullptr;
+    }
+    for (const auto& c : o->components())
+        if (!c->destroyed() && c->className() == className) return c.get();
+    Log::Warning(std::string("Input script: ") + command + ": '" + object + "' has no " + className);
     return nullptr;
 }
 
@@ -261,6 +275,25 @@ bool InputScript::ParseCommand(const std::vector<std::string>& words, Entry& ent
         entry.command = Command::Look;
         return numbers(0);
     }
+    if (command == "set") {
+        const std::size_t dot = args.size() == 3 ? args[1].find('.') : std::string::npos;
+        if (dot == std::string::npos || dot == 0 || dot + 1 == args[1].size())
+            return usage("set OBJECT CLASS.FIELD VALUE");
+        entry.command = Command::SetField;
+        entry.name = args[0];
+        entry.component = args[1].substr(0, dot);
+        entry.field = args[1].substr(dot + 1);
+        entry.text = args[2];
+        return true;
+    }
+    if (command == "enable") {
+        if (args.size() != 3 || (args[2] != "0" && args[2] != "1")) return usage("enable OBJECT CLASS 0|1");
+        entry.command = Command::Enable;
+        entry.name = args[0];
+        entry.component = args[1];
+        entry.id = args[2] == "1";
+        return true;
+    }
     if (command == "load") {
         if (args.size() != 1) return usage("load SCENE");
         entry.command = Command::LoadScene;
@@ -340,6 +373,20 @@ void InputScript::Run(const Entry& e, Engine& engine) {
             input.SetScriptedPitch(v[1]);
             break;
         }
+        case Command::SetField: {
+            Behaviour* b = FindComponent(engine.scene(), e.name, e.component, "set");
+            if (!b) break;
+            FieldSetter setter(e.field, e.text);
+            b->SettableFields(setter);
+            if (setter.outcome() == FieldSetter::Outcome::NoSuchField)
+                Log::Warning("Input script: set: " + e.component + " has no field '" + e.field + "' a script can set");
+            else if (setter.outcome() == FieldSetter::Outcome::BadValue)
+                Log::Warning("Input script: set: '" + e.text + "' is no value for " + e.component + "." + e.field);
+            break;
+        }
+        case Command::Enable:
+            if (Behaviour* b = FindComponent(engine.scene(), e.name, e.component, "enable")) b->SetEnabled(e.id == 1);
+            break;
         case Command::LoadScene: {
             int index = engine.scenes().IndexOf(e.name);
             if (index < 0 || !engine.scenes().Request(index))

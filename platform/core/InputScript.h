@@ -37,6 +37,13 @@ class Engine;
 //                           with a navigation agent takes its agent along
 //   look YAW PITCH          yaw of the object tagged "Player"; the pitch goes to
 //                           Input::scriptedLookPitch for that frame
+//   set OBJECT CLASS.FIELD VALUE
+//                           a field of the object's first component of that
+//                           class, among those the class lets scripts set
+//                           (flags 0 or 1)
+//   enable OBJECT CLASS 0|1 switches the object's first component of that
+//                           class off or on
+//                           (both find objects as place does)
 //   load SCENE              build index or name
 //   quit
 class InputScript {
@@ -54,14 +61,17 @@ public:
 private:
     enum class Command {
         KeyDown, KeyUp, Tap, Axis, AxisOff, MouseMove, MouseDown, MouseUp, MousePos,
-        TouchDown, TouchMove, TouchUp, Click, Place, Look, LoadScene, Quit
+        TouchDown, TouchMove, TouchUp, Click, Place, Look, SetField, Enable, LoadScene, Quit
     };
     struct Entry {
         double time = 0;
         Command command = Command::Quit;
         Key key = Key::A;
-        int id = 0;             // mouse button or finger id
+        int id = 0;             // mouse button, finger id, or enable's 0|1
         std::string name;       // axis, object or scene
+        std::string component;  // class name, for set and enable
+        std::string field;
+        std::string text;       // the value set
         float values[4] = {};   // numbers in the order written
         bool hasYaw = false;
     };

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Behaviour.h"
+#include "platform/core/FieldSetter.h"
 #include "platform/core/InputScript.h"
 #include "support/SceneFixture.h"
 
@@ -17,6 +19,23 @@ using platform::Vector3;
 namespace {
 
 constexpr float kDt = 1.0f / 60;
+
+// A behaviour with one settable field of each kind, and one it keeps to itself.
+class Dial : public platform::Behaviour {
+public:
+    bool lit = false;
+    int count = 0;
+    float speed = 1;
+    std::string label;
+    float secret = 7;
+
+    void SettableFields(platform::FieldSetter& setter) override {
+        setter.Field("lit", lit);
+        setter.Field("count", count);
+        setter.Field("speed", speed);
+        setter.Field("label", label);
+    }
+};
 
 InputScript ParseOk(const std::string& text) {
     std::string error;
@@ -43,6 +62,10 @@ struct ScriptRig : test_support::SceneFixture {
             s.CreateObject("Lamp").SetActive(false);
             s.CreateObject("Lamp");
             s.CreateObject("Player").SetTag("Player");
+            s.CreateObject("Panel").AddComponent<Dial>();
+            auto& spare = s.CreateObject("Spare");
+            spare.AddComponent<Dial>();
+            spare.SetActive(false);
         });
     }
     void Frame() {
@@ -89,6 +112,11 @@ TEST(InputScript, MalformedLinesAreReportedWithFileAndLineNumber) {
         {"1 key sideways E", "test.txt:1: usage: key down|up NAME"},
         {"1 tap", "test.txt:1: usage: tap NAME"},
         {"1 place Box 1 2", "test.txt:1: usage: place OBJECT X Y Z [YAW]"},
+        {"1 set Crone chaseSpeed 2", "test.txt:1: usage: set OBJECT CLASS.FIELD VALUE"},
+        {"1 set Crone Crone_AI. 2", "test.txt:1: usage: set OBJECT CLASS.FIELD VALUE"},
+        {"1 set Crone Crone_AI.chaseSpeed", "test.txt:1: usage: set OBJECT CLASS.FIELD VALUE"},
+        {"1 enable Crone Crone_AI on", "test.txt:1: usage: enable OBJECT CLASS 0|1"},
+        {"1 enable Crone 1", "test.txt:1: usage: enable OBJECT CLASS 0|1"},
         {"1 quit now", "test.txt:1: usage: quit"},
         {"1 click 5", "test.txt:1: usage: click X Y"},
         {"1 load", "test.txt:1: usage: load SCENE"},
@@ -141,6 +169,9 @@ TEST(InputScript, EveryCommandParsesAndAnEmptyScriptIsFinishedAtOnce) {
 1.1  place "Box" 1 2 3
 1.1  place Box 1 2 3 90
 1.2  look 45 -10
+1.25 set Crone Crone_AI.chaseSpeed 2.5
+1.25 set "Old Chair" Label.text "two words"
+1.25 enable Crone Crone_AI 0
 1.3  load 1
 1.3  load GameScene
 2    quit
@@ -278,6 +309,54 @@ TEST(InputScript, PlaceSetsWorldPositionAndYawOfActiveAndInactiveObjectsAndWarns
     EXPECT_EQ(rig.engine.log().Count("place: no object named"), 1u);
     EXPECT_EQ(rig.engine.log().Count("place: no object named 'Nobody'"), 1u);
     EXPECT_TRUE(rig.input().keyDown(Key::E)) << "the script goes on after a warning";
+}
+
+TEST(InputScript, SetWritesASettableFieldByItsTypeAndEnableSwitchesAComponentEvenOnAnInactiveObject) {
+    ScriptRig rig(
+        "0 set Panel Dial.lit 1\n"
+        "0 set Panel Dial.count -3\n"
+        "0 set Panel Dial.speed 2.5\n"
+        "0 set Panel Dial.label \"two words\"\n"
+        "0 set Spare Dial.speed 4\n"
+        "0 enable Spare Dial 0\n"
+        "0.1 enable Panel Dial 0\n"
+        "0.2 set Panel Dial.secret 1\n"
+        "0.2 set Panel Dial.lit yes\n"
+        "0.2 set Panel Dial.count 1.5\n"
+        "0.2 set Panel Dial.speed fast\n"
+        "0.2 set Panel Clock.speed 1\n"
+        "0.2 enable Nobody Dial 1\n"
+        "0.3 enable Panel Dial 1\n");
+    const auto& log = rig.engine.log();
+    Dial& dial = *rig.engine.scene().Find("Panel")->GetComponent<Dial>();
+    Dial* spare = nullptr;
+    for (platform::GameObject* o : rig.engine.scene().AllObjects())
+        if (o->name() == "Spare") spare = o->GetComponent<Dial>();
+    ASSERT_NE(spare, nullptr);
+
+    rig.Frame();
+    EXPECT_TRUE(dial.lit);
+    EXPECT_EQ(dial.count, -3);
+    EXPECT_FLOAT_EQ(dial.speed, 2.5f);
+    EXPECT_EQ(dial.label, "two words");
+    EXPECT_FLOAT_EQ(spare->speed, 4);
+    EXPECT_FALSE(spare->enabled());
+    rig.Frames(6);  // t = 0.1
+    EXPECT_FALSE(dial.enabled());
+
+    rig.Frames(6);  // t = 0.2: nothing changes, each refusal is one warning
+    EXPECT_FLOAT_EQ(dial.secret, 7);
+    EXPECT_TRUE(dial.lit);
+    EXPECT_EQ(dial.count, -3);
+    EXPECT_FLOAT_EQ(dial.speed, 2.5f);
+    EXPECT_EQ(log.Count("set: Dial has no field 'secret' a script can set"), 1u);
+    EXPECT_EQ(log.Count("set: 'yes' is no value for Dial.lit"), 1u);
+    EXPECT_EQ(log.Count("set: '1.5' is no value for Dial.count"), 1u);
+    EXPECT_EQ(log.Count("set: 'fast' is no value for Dial.speed"), 1u);
+    EXPECT_EQ(log.Count("set: 'Panel' has no Clock"), 1u);
+    EXPECT_EQ(log.Count("enable: no object named 'Nobody'"), 1u);
+    rig.Frames(6);  // t = 0.3
+    EXPECT_TRUE(dial.enabled());
 }
 
 TEST(InputScript, LookTurnsThePlayerAndHandsThePitchToTheInputForOneFrame) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "HouseRun.h"
 #include "hunter/Crone_AI.h"
 #include "items/DoorController.h"
@@ -12,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Tracer.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "player/PlayerMovement.h"
@@ -20,6 +23,7 @@
 
 using hunter::AIState;
 using hunter::Crone_AI;
+using nlohmann::json;
 using platform::Vector3;
 
 namespace {
@@ -180,4 +184,26 @@ TEST(HouseCrone, PlacedUpstairsByAScriptSheGoesOnFromThereWithHerAgent) {
     EXPECT_LT(Vector3::Distance(*justPlaced, put), 0.3f) << "her agent did not put her back";
     EXPECT_GT(later->y, 2.5f) << "still upstairs";
     EXPECT_LT(Vector3::Distance(*later, put), 2 * 4.3f) << "walking on from where she was put";
+}
+
+TEST(HouseCrone, SwitchedOffMidChaseByAScriptSheLeavesThePlayerAloneAndSwitchedOnSheWalksHerRoundAgainAsTheTraceShows) {
+    platform::Tracer tracer(nullptr, 0.5, {"Crone"});
+    std::optional<json> chasing, off, on;
+    bool attackedWhileOff = false;
+    RunScenario("hunter_switched_off.txt", 11, [&](double t, Crone_AI& c, platform::Engine& e) {
+        const auto line = [&] { return json::parse(tracer.Line(t, e.scene()))["objects"]["Crone"]["fields"]; };
+        if (t > 5.5 && !chasing) chasing = line();
+        if (t > 9.0 && !off) off = line();
+        if (t > 10.1 && !on) on = line();
+        // Her attack takes the player's controls first.
+        const auto* movement = e.scene().FindWithTag("Player")->GetComponent<player::PlayerMovement>();
+        if (t > 6.1 && t < 10) attackedWhileOff = attackedWhileOff || !movement->enabled() || c.isPerformingAction;
+    });
+    ASSERT_TRUE(chasing && off && on);
+    EXPECT_EQ((*chasing)["Crone_AI"]["currentState"], "ChasingPlayer");
+    EXPECT_EQ((*chasing)["NavMeshAgent"]["speed"], 2.5) << "the chase speed the script set";
+    EXPECT_EQ((*off)["Crone_AI"]["enabled"], false);
+    EXPECT_FALSE(attackedWhileOff) << "the player stood right in front of her while she was off";
+    EXPECT_EQ((*on)["Crone_AI"]["enabled"], true);
+    EXPECT_EQ((*on)["Crone_AI"]["currentState"], "Patrolling");
 }
