@@ -64,6 +64,7 @@ void House::Build(platform::Scene& scene) {
     HouseDaysRefs days;
     days.playerBody = &body;
     days.playerMovement = movement;
+    days.playerEye = eye;
     if (movement) days.playerUIs = movement->uiObjectsToHide;
     days.playerUIs.push_back(hands.canvas);
     days.playerUIs.push_back(&doorCanvas);

@@ -4,6 +4,7 @@
 
 #include "content/sounds/Sounds.h"
 #include "days/DayManager.h"
+#include "days/WakeUpLanding.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -108,6 +109,11 @@ void AddHouseDays(platform::Scene& scene, const HouseDaysRefs& refs) {
     anim.AddClip(WakeUp("PlayerInBed3", 4.0f, pillow, bedside, spawn));
     d.wakeUpCamera = &rig;
     d.wakeUpCameraAnim = &anim;
+    // The clips end on the eyes of a player fresh at the spawn point; a day that left them crouched or
+    // looking down still lands on them.
+    auto& landing = rig.AddComponent<days::WakeUpLanding>();
+    landing.animation = &anim;
+    landing.eye = refs.playerEye;
 
     auto& sounds = scene.CreateObject("DaySounds");
     d.dayAudioSource = &sounds.AddComponent<platform::AudioSource>();

@@ -6,6 +6,7 @@ namespace platform {
 class Behaviour;
 class GameObject;
 class Scene;
+class Transform;
 }  // namespace platform
 
 namespace scenes {
@@ -14,6 +15,7 @@ namespace scenes {
 struct HouseDaysRefs {
     platform::GameObject* playerBody = nullptr;
     platform::Behaviour* playerMovement = nullptr;
+    platform::Transform* playerEye = nullptr;  // where the wake-up camera comes to rest
     std::vector<platform::GameObject*> playerUIs;
     std::vector<platform::GameObject*> enemies;
 };

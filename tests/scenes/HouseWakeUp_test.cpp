@@ -4,6 +4,9 @@
 
 #include "HouseRun.h"
 #include "days/DayManager.h"
+#include "platform/core/Input.h"
+#include "player/PlayerDeath.h"
+#include "player/PlayerMovement.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Quaternion.h"
@@ -80,4 +83,36 @@ TEST(HouseWakeUp, TheViewPassesFromTheWakeUpCameraToThePlayersEyesWithoutAJumpTh
         EXPECT_TRUE(ownEyesWithControl) << "with control comes the player's own view";
         EXPECT_FALSE(days->wakeUpCamera->activeSelf());
     }
+}
+
+TEST(HouseWakeUp, AfterADeathCrouchedAndLookingDownTheWakeUpStillLandsOnThePlayersEyes) {
+    house_scenario::HouseRun house(3);
+    platform::Engine& engine = house.engine;
+    auto* days = engine.scene().FindObjectOfType<days::DayManager>();
+    auto* death = engine.scene().FindObjectOfType<player::PlayerDeath>();
+    ASSERT_TRUE(days && death && house.WaitForControl());
+    const Camera* eye = house.movement->playerCamera->GetComponent<Camera>();
+    const Camera* wakeUp = days->wakeUpCamera->GetComponent<Camera>();
+    engine.RunFrame(1 / kFps, [](platform::Input& in) { in.SetScriptedPitch(35); });
+    engine.RunFrame(1 / kFps, [](platform::Input& in) { in.SetKey(platform::Key::C, true); });
+    engine.RunFrame(1 / kFps, [](platform::Input& in) { in.SetKey(platform::Key::C, false); });
+    for (int i = 0; i < kFps; ++i) engine.RunFrame(1 / kFps);
+    ASSERT_TRUE(house.movement->isCrouching);
+    death->Die();
+
+    Pose last = Drawn(engine.scene());
+    int handOvers = 0;
+    for (int i = 0; i < 20 * kFps && days->currentDay == 1; ++i) engine.RunFrame(1 / kFps);
+    ASSERT_EQ(days->currentDay, 2);
+    for (int i = 0; i < 20 * kFps && !house.HasControl(); ++i) {
+        engine.RunFrame(1 / kFps);
+        const Pose now = Drawn(engine.scene());
+        if (last.camera == wakeUp && now.camera == eye) {
+            ++handOvers;
+            EXPECT_LT(Vector3::Distance(last.position, now.position), 0.02f) << "the view jumps at the hand-over";
+            EXPECT_LT(Quaternion::Angle(last.rotation, now.rotation), 1.0f) << "the view turns at the hand-over";
+        }
+        last = now;
+    }
+    EXPECT_EQ(handOvers, 1);
 }
