@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace menus {
+
+// Plays the music the menu chose, original or horror; it never writes the choice.
+class GameSceneMusicController : public platform::Behaviour {
+public:
+    static constexpr const char* MUSIC_PREF_KEY = "ShowOriginalMusic";
+
+    platform::GameObject* originalMusicObject = nullptr;
+    platform::GameObject* horrorMusicObject = nullptr;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace menus
