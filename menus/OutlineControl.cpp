@@ -25,7 +25,18 @@ const int kRunWideSubscriber = 0;
 
 }  // namespace
 
+void OutlineControl::ForgetEarlierRun() {
+    // Scene-loaded handlers end with their run: without ours this run has initialised nothing yet, and what
+    // the statics hold is an earlier run's (tests start many in one process). Before the first initialisation
+    // a choice lives in the store alone, so forgetting it here loses nothing.
+    if (platform::SceneManager::sceneLoaded().IsSubscribed(&kRunWideSubscriber)) return;
+    globalOutlineState.reset();
+    isMonitoring = false;
+    allOutlines.clear();
+}
+
 void OutlineControl::Awake() {
+    ForgetEarlierRun();
     if (!isMonitoring) Initialize();
     ApplyToAll();
 }
@@ -79,11 +90,13 @@ platform::Routine OutlineControl::Monitor() {
 }
 
 bool OutlineControl::GetGlobalOutlineState() {
+    ForgetEarlierRun();
     if (globalOutlineState) return *globalOutlineState;
     return platform::StoredSettings::GetInt("OutlineEnabled", 0) == 1;
 }
 
 void OutlineControl::SetGlobalOutlineState(bool enabled) {
+    ForgetEarlierRun();
     globalOutlineState = enabled;
     platform::StoredSettings::SetInt("OutlineEnabled", enabled ? 1 : 0);
     platform::StoredSettings::Save();

@@ -14,7 +14,7 @@ namespace menus {
 
 // Switches every outline highlight on or off, in every scene of the run, including outlines that appear
 // later. The first instance reads the stored choice, follows each scene load and watches for new
-// outlines while they are switched off; the state then lives until the game ends.
+// outlines while they are switched off; the state then lives as long as the run.
 class OutlineControl : public platform::Behaviour {
 public:
     bool defaultEnabled = false;
@@ -31,6 +31,7 @@ protected:
     void Awake() override;
 
 private:
+    static void ForgetEarlierRun();
     void Initialize();
     static void ApplyToAll();
     platform::Routine Monitor();

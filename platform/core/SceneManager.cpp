@@ -44,10 +44,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
     return op;
 }
 
-Event<int>& SceneManager::sceneLoaded() {
-    static Event<int> event;
-    return event;
-}
+Event<int>& SceneManager::sceneLoaded() { return Engine::Current().scenes().loaded_; }
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
     std::erase_if(entries_, [&](const Entry& e) { return e.index == buildIndex; });

@@ -29,7 +29,8 @@ public:
     static void LoadScene(std::string_view name);
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex);
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name);
-    // Raised after a scene has loaded, with its build index; survives loads.
+    // Raised after a scene of the current run has loaded, with its build index; survives loads but not the
+    // run, so a handler never reaches into the next engine's scenes.
     static Event<int>& sceneLoaded();
 
     // Engine side.
@@ -55,6 +56,7 @@ private:
     std::vector<Entry> entries_;
     int pending_ = -1;
     std::shared_ptr<SceneLoadOperation> pendingOp_;
+    Event<int> loaded_;
 };
 
 }  // namespace platform

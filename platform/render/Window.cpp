@@ -44,6 +44,9 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
         error = std::string("no display (") + SDL_GetError() + ")" + hint;
         return nullptr;
     }
+    // Without gamepad support the game still runs on keyboard, mouse and touch.
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Info(std::string("no gamepad support: ") + SDL_GetError());
     // With no display SDL falls back to a driver that shows nothing; a player would stare at no window.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (options.visible && driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
@@ -170,6 +173,13 @@ bool Window::PumpEvents(Input& input) {
                 break;
             }
             case SDL_TEXTINPUT: TextInput::Append(e.text.text); break;
+            // SDL closes the pad itself when it is unplugged.
+            case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (auto key = KeyFromControllerButton(e.cbutton.button))
+                    input.SetKey(*key, e.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
             case SDL_MOUSEMOTION: {
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 const Vector2 p = ToPixels(e.motion.x, e.motion.y);

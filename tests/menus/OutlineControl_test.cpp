@@ -138,3 +138,17 @@ TEST(OutlineControl, TheMenuToggleBeforeAnyControlStoresTheChoiceForTheFirstOneT
     w.engine.scene().CreateObject("Outlines").AddComponent<OutlineControl>().defaultEnabled = true;
     EXPECT_TRUE(AllEnabled(w.houseOutlines, false)) << "the first control read back the stored off";
 }
+
+TEST(OutlineControl, ANewRunStartsFromItsOwnStoreNotFromTheRunBefore) {
+    {
+        OutlineWorld first;
+        first.LoadMenu();
+        first.toggle->SetIsOn(true);
+        EXPECT_TRUE(OutlineControl::GetGlobalOutlineState());
+    }
+    OutlineWorld second;  // a store of its own, empty
+    EXPECT_FALSE(OutlineControl::GetGlobalOutlineState());
+    second.LoadMenu();
+    EXPECT_TRUE(second.Logged("OutlineControl: 监控系统已启动，当前状态 = 禁用"));
+    EXPECT_TRUE(AllEnabled(second.menuOutlines, false));
+}

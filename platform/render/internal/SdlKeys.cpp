@@ -1,5 +1,6 @@
 #include "platform/render/internal/SdlKeys.h"
 
+#include <SDL2/SDL_gamecontroller.h>
 #include <SDL2/SDL_keycode.h>
 
 namespace platform {
@@ -27,6 +28,19 @@ std::optional<Key> KeyFromSdl(int code) {
         case SDLK_DOWN: return Key::DownArrow;
         case SDLK_LEFT: return Key::LeftArrow;
         case SDLK_RIGHT: return Key::RightArrow;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Key> KeyFromControllerButton(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::UpArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::DownArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::LeftArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::RightArrow;
+        case SDL_CONTROLLER_BUTTON_A: return Key::Return;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
         default: return std::nullopt;
     }
 }
