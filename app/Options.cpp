@@ -44,7 +44,7 @@ std::vector<std::string> SplitNames(const std::string& text) {
 std::string HelpText() {
     return R"(Usage: cronehouse [OPTIONS]
 
-  --scene INDEX|NAME    scene to start: 0 main menu, 1 or GameScene the house, 2 the extra area (default 1)
+  --scene INDEX|NAME    scene to start: 0 main menu, 1 or GameScene the house, 2 the extra area (default 0)
   --headless            no window, no GL, no audio device; fixed frame time
   --frames N            run N frames, then exit 0
   --seconds S           run S seconds of game time, then exit 0

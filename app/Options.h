@@ -9,7 +9,7 @@ namespace app {
 
 // The command line of the executable.
 struct Options {
-    std::string scene = "1";  // the house, until the main menu exists
+    std::string scene = "0";  // the main menu
     bool headless = false;
     std::optional<long> frames;
     std::optional<double> seconds;

@@ -22,6 +22,7 @@
 #include "scenes/HouseGameOver.h"
 #include "scenes/HouseFrontDoor.h"
 #include "scenes/HouseItems.h"
+#include "scenes/HouseMenuChoices.h"
 #include "scenes/HouseNoiseDisplay.h"
 #include "scenes/HouseNoisesAndDoors.h"
 #include "scenes/HousePlayer.h"
@@ -109,6 +110,7 @@ void House::Build(platform::Scene& scene) {
     AddHouseCaptureCaption(scene, ai);
     AddHouseAmbience(scene);
     AddHouseProps(scene);
+    AddHouseMenuChoices(scene, {.crone = &crone, .playerMovement = movement, .playerUIs = days.playerUIs, .touch = touch});
 }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Outline.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -143,6 +144,8 @@ void BuildWorldItem(GameObject& o, const Item& item) {
     box.SetCenter({0, item.size.y / 2, 0});
     o.AddComponent<platform::Rigidbody>().SetMass(0.3f);
     item.model(o);
+    // The glow that tells a usable item from the furniture; the menu's outline switch owns its flag.
+    o.AddComponent<platform::Outline>();
 }
 
 const std::vector<platform::Prefab>& DropTemplates() {

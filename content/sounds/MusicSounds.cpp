@@ -1,5 +1,6 @@
 #include "content/sounds/MusicSounds.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/sounds/Biquad.h"
@@ -116,6 +117,78 @@ Signal HouseAmbience(int rate) {
     return s;
 }
 
+
+// A music-box tine: a few inharmonic partials that ring and die away.
+float Tine(float f, float t) {
+    if (t < 0) return 0;
+    const float attack = std::min(1.0f, t / 0.004f);
+    return attack * (std::sin(kTwoPi * f * t) * std::exp(-t * 2.2f) + 0.35f * std::sin(kTwoPi * 2.76f * f * t) * std::exp(-t * 5) +
+                     0.12f * std::sin(kTwoPi * 5.4f * f * t) * std::exp(-t * 9));
+}
+
+// A string pad on one chord for one bar: soft in, soft out, a slow vibrato.
+float Pad(const float* chord, int count, float t, float length) {
+    if (t < 0 || t >= length) return 0;
+    const float env = std::sin(3.14159265f * t / length);
+    float v = 0;
+    for (int i = 0; i < count; ++i) {
+        const float f = chord[i] * (1 + 0.003f * std::sin(kTwoPi * 5 * t));
+        v += std::sin(kTwoPi * f * t) + 0.3f * std::sin(kTwoPi * 2 * f * t);
+    }
+    return v * env * env / count;
+}
+
+// The menu's original piece: a slow music-box waltz in A minor over a string pad, eight bars of three.
+Signal MenuOriginal(int rate) {
+    const float beat = 0.75f, bar = 3 * beat, period = 8 * bar;
+    // One melody note a beat (0: rest), A minor, falling back home.
+    const float melody[24] = {880, 659.3f, 523.3f, 587.3f, 523.3f, 493.9f, 440, 0, 523.3f, 493.9f, 440, 392,
+                              349.2f, 440, 523.3f, 659.3f, 0, 587.3f, 523.3f, 493.9f, 415.3f, 440, 0, 0};
+    const float chords[8][3] = {{110, 130.8f, 164.8f}, {110, 130.8f, 164.8f}, {87.3f, 110, 130.8f},
+                                {98, 123.5f, 146.8f},  {87.3f, 110, 130.8f},  {110, 130.8f, 164.8f},
+                                {82.4f, 103.8f, 123.5f}, {110, 130.8f, 164.8f}};
+    return Signal::Loop(rate, period, [&](float t) {
+        const float local = std::fmod(t, period);
+        const int b = static_cast<int>(local / beat) % 24;
+        const int barIndex = static_cast<int>(local / bar) % 8;
+        float v = 0;
+        // The note of this beat and the tails of the two before.
+        for (int back = 0; back < 3; ++back) {
+            const int n = (b - back + 24) % 24;
+            if (melody[n] > 0) v += Tine(melody[n], local - (b - back) * beat) * 0.5f;
+        }
+        v += Pad(chords[barIndex], 3, local - barIndex * bar, bar) * 0.35f;
+        return v;
+    });
+}
+
+// The menu's horror piece: a low drone, strings that swell a semitone apart, a slow heartbeat and a
+// music box out of tune, now and then.
+Signal MenuHorror(int rate) {
+    const float period = 16;
+    NoiseLoop breath(1201, rate, period);
+    Biquad breathFilter = Biquad::BandPass(rate, 300, 1.5f);
+    Biquad droneFilter = Biquad::LowPass(rate, 180, 1.1f);
+    const float beats[2] = {0, 0.28f};
+    const float tines[3] = {3.1f, 9.4f, 12.2f};
+    const float tineNotes[3] = {622.3f, 587.3f, 554.4f};
+    return Signal::Loop(rate, period, [&](float t) {
+        const float local = std::fmod(t, period);
+        // 55 Hz and 55.0625 Hz complete whole cycles in the loop, so the drone's beating repeats with it.
+        float drone = std::sin(kTwoPi * 55 * t) + std::sin(kTwoPi * 55.0625f * t) + 0.5f * (std::fmod(27.5f * t, 1.0f) * 2 - 1);
+        float v = droneFilter.Process(drone) * 0.45f;
+        const float swell = std::pow(std::sin(3.14159265f * local / period), 2.0f);
+        v += (std::sin(kTwoPi * 440 * t) + std::sin(kTwoPi * 466.125f * t)) * swell * 0.06f;
+        v += breathFilter.Process(breath.At(t)) * (0.3f + 0.7f * swell) * 0.5f;
+        const float sinceBeat = SinceLast(local, 2.0f, beats, 2);
+        if (sinceBeat < 0.25f) v += std::sin(kTwoPi * 45 * sinceBeat) * std::exp(-sinceBeat * 18) * 0.7f;
+        int which = 0;
+        const float sinceTine = SinceLast(local, period, tines, 3, &which);
+        if (sinceTine < 3) v += Tine(tineNotes[which] * 1.012f, sinceTine) * 0.25f;
+        return v;
+    });
+}
+
 }  // namespace
 
 void AddChaseMusic(std::vector<platform::AudioClip>& out, int rate) {
@@ -124,6 +197,12 @@ void AddChaseMusic(std::vector<platform::AudioClip>& out, int rate) {
 
 void AddHouseAmbience(std::vector<platform::AudioClip>& out, int rate) {
     out.push_back(HouseAmbience(rate).ToClip("house_ambience"));
+    Signal original = MenuOriginal(rate);
+    original.NormalizePeak(0.6f);
+    out.push_back(original.ToClip("menu_music_original"));
+    Signal horror = MenuHorror(rate);
+    horror.NormalizePeak(0.6f);
+    out.push_back(horror.ToClip("menu_music_horror"));
 }
 
 }  // namespace content

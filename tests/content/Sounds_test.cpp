@@ -68,6 +68,7 @@ const Expect kExpected[] = {
     {"sword_slash", Kind::Swing, 0.2f, 0.7f, 3000, 12000},     {"boss_hurt", Kind::Impact, 0.2f, 0.7f, 30, 1500},
     {"boss_drone", Kind::Loop, 4, 30, 50, 1000},               {"lever_grind", Kind::Event, 0.8f, 2, 100, 6000},
     {"chain_fall", Kind::Impact, 0.4f, 1.2f, 1500, 9000},      {"scare_sting", Kind::Impact, 0.6f, 2, 500, 6000},
+    {"menu_music_original", Kind::Loop, 10, 30, 200, 3000},    {"menu_music_horror", Kind::Loop, 10, 30, 50, 3000},
 };
 
 fs::path RenderDir() {

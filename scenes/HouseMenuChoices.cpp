@@ -1,0 +1,136 @@
+#include "scenes/HouseMenuChoices.h"
+
+#include <string>
+
+#include "content/meshes/Meshes.h"
+#include "content/meshes/Models.h"
+#include "content/sounds/Sounds.h"
+#include "content/textures/Textures.h"
+#include "menus/CroneShowManager.h"
+#include "menus/GameSceneMusicController.h"
+#include "menus/MenuNavigation.h"
+#include "menus/MusicToggleController.h"
+#include "menus/OutlineControl.h"
+#include "menus/SettingsManager.h"
+#include "menus/TargetObjectsVisibility.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/HouseLayout.h"
+#include "scenes/MenuWidgets.h"
+
+namespace scenes {
+
+using platform::GameObject;
+using platform::Material;
+using platform::Vector3;
+using W = MenuWidgets;
+
+namespace {
+
+GameObject& Piece(GameObject& parent, const std::string& name, const char* clip) {
+    GameObject& o = GameObject::Create(name, &parent.transform());
+    auto& source = o.AddComponent<platform::AudioSource>();
+    source.clip = content::Sounds::Get(clip);
+    source.loop = true;
+    source.spatialBlend = 0;
+    // Far under the house: the creaks and her steps are what the player listens for.
+    source.volume = 0.12f;
+    source.playOnAwake = true;
+    return o;
+}
+
+// A dark portrait on the hall's west wall, between the two doors.
+GameObject& Portrait() {
+    GameObject& o = GameObject::Create("Hall Portrait");
+    o.transform().SetPosition({6.06f, 1.7f, 6});
+    o.transform().SetEulerAngles({0, 90, 0});
+    const Material frame{.color = {0.35f, 0.24f, 0.1f, 1}, .roughness = 0.4f};
+    const Material paint{.color = {0.12f, 0.1f, 0.09f, 1}, .texture = content::Textures::PlasterTexture(), .roughness = 0.9f};
+    content::Models::Part(o, "Frame", content::Meshes::Box(), {}, {0.8f, 1.0f, 0.06f}, frame);
+    content::Models::Part(o, "Canvas", content::Meshes::Box(), {0, 0, 0.02f}, {0.66f, 0.86f, 0.04f}, paint);
+    const Material face{.color = {0.55f, 0.5f, 0.45f, 1}, .roughness = 1};
+    content::Models::Part(o, "Face", content::Meshes::Sphere(), {0, 0.12f, 0.045f}, {0.18f, 0.24f, 0.02f}, face);
+    return o;
+}
+
+GameObject& RockingChair() {
+    const Material wood{.color = {0.36f, 0.24f, 0.16f, 1}, .texture = content::Textures::WoodPlanksTexture(), .roughness = 0.6f};
+    GameObject& o = content::Models::Chair(nullptr, {0.8f, 0, 0.8f}, wood);
+    o.SetName("Rocking Chair");
+    o.transform().SetEulerAngles({0, 45, 0});
+    for (float x : {-0.22f, 0.22f})
+        content::Models::Part(o, "Rocker", content::Meshes::Box(), {x, 0.02f, 0}, {0.04f, 0.04f, 0.7f}, wood);
+    return o;
+}
+
+// A rag doll sitting against the child's pillow.
+GameObject& Doll() {
+    GameObject& o = GameObject::Create("Bed Doll");
+    o.transform().SetPosition({14.8f, HouseLayout::kUpperFloorY + 0.62f, 11.3f});
+    o.transform().SetEulerAngles({0, 180, 0});
+    const Material cloth{.color = {0.45f, 0.2f, 0.2f, 1}, .roughness = 1};
+    const Material skin{.color = {0.8f, 0.75f, 0.68f, 1}, .roughness = 1};
+    content::Models::Part(o, "Body", content::Meshes::Sphere(), {0, 0.1f, 0}, {0.16f, 0.2f, 0.12f}, cloth);
+    content::Models::Part(o, "Head", content::Meshes::Sphere(), {0, 0.27f, 0}, {0.13f, 0.13f, 0.13f}, skin);
+    return o;
+}
+
+void AddSettingsPanel(platform::Scene& scene, const HouseMenuChoicesRefs& refs, GameObject& music) {
+    GameObject& canvas = W::Canvas("Settings Canvas", 70);
+    GameObject& panel = W::Panel(canvas, "Settings Panel", {0.5f, 0.5f}, {640, 380});
+    W::Label(panel, "Settings Title", "暂停  Paused", 36, {0.5f, 1}, {600, 50}, {0, -40});
+    platform::Text* valueText = nullptr;
+    auto& slider = W::Slider(panel, "Sensitivity", "灵敏度  Look speed", W::Row(1, 60), &valueText);
+    auto& musicOn = W::Toggle(panel, "Music Toggle", "音乐  Music", W::Row(2, 60));
+    auto& resume = W::Button(panel, "Continue", "继续  Continue", W::Row(3, 80));
+    auto& exit = W::Button(panel, "Exit", "回到主菜单  Main menu", W::Row(4, 80));
+
+    auto& settings = scene.CreateObject("Settings").AddComponent<menus::SettingsManager>();
+    settings.settingsPanel = &panel;
+    settings.sensitivitySlider = &slider;
+    settings.sensitivityValueText = valueText;
+    settings.continueButton = &resume;
+    settings.exitButton = &exit;
+    settings.playerMovement = refs.playerMovement;
+    settings.uiObjectsToHide = refs.playerUIs;
+    if (refs.touch) {
+        GameObject& corner = W::Group(canvas, "Settings Corner");
+        auto& open = W::Button(corner, "Settings Button", "设置  Settings", {-110, -40}, 180);
+        auto* rect = open.gameObject().GetComponent<platform::RectTransform>();
+        rect->anchorMin = rect->anchorMax = {1, 1};
+        settings.settingsButton = &open;
+        settings.uiObjectsToHide.push_back(&corner);
+    }
+
+    auto& musicSwitch = panel.AddComponent<menus::MusicToggleController>();
+    musicSwitch.musicToggle = &musicOn;
+    musicSwitch.musicObject = &music;
+
+    auto& keys = panel.AddComponent<menus::MenuNavigation>();
+    keys.items = {&slider, &musicOn, &resume, &exit};
+    keys.focusMark = &W::FocusMark(panel);
+}
+
+}  // namespace
+
+void AddHouseMenuChoices(platform::Scene& scene, const HouseMenuChoicesRefs& refs) {
+    GameObject& manager = scene.CreateObject("GameManager");
+    manager.AddComponent<menus::CroneShowManager>().crone = refs.crone;
+    manager.AddComponent<menus::OutlineControl>();
+    manager.AddComponent<menus::TargetObjectsVisibility>().targetObjects = {&Portrait(), &RockingChair(), &Doll()};
+
+    GameObject& music = scene.CreateObject("House Music");
+    auto& pair = manager.AddComponent<menus::GameSceneMusicController>();
+    pair.originalMusicObject = &Piece(music, "Original Music", "menu_music_original");
+    pair.horrorMusicObject = &Piece(music, "Horror Music", "menu_music_horror");
+
+    AddSettingsPanel(scene, refs, music);
+}
+
+}  // namespace scenes

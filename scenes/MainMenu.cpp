@@ -1,0 +1,201 @@
+#include "scenes/MainMenu.h"
+
+#include <string>
+#include <vector>
+
+#include "content/clips/CroneClips.h"
+#include "content/meshes/CroneModel.h"
+#include "content/meshes/Meshes.h"
+#include "content/meshes/Models.h"
+#include "content/sounds/Sounds.h"
+#include "content/textures/Textures.h"
+#include "menus/CroneShowUIController.h"
+#include "menus/MainMenuController.h"
+#include "menus/MainMenuMusicController.h"
+#include "menus/MainMenuOutlineToggle.h"
+#include "menus/MainMenuVisibilityController.h"
+#include "menus/MenuNavigation.h"
+#include "menus/MusicToggleController.h"
+#include "menus/OutlineControl.h"
+#include "menus/SeedInputManager.h"
+#include "platform/animation/Animation.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Application.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Cursor.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/Layers.h"
+#include "scenes/MenuWidgets.h"
+
+namespace scenes {
+
+using platform::GameObject;
+using platform::Vector3;
+using W = MenuWidgets;
+
+namespace {
+
+void Slab(GameObject& room, const std::string& name, Vector3 centre, Vector3 size, const platform::Material& look) {
+    GameObject& o = GameObject::Create(name, &room.transform());
+    o.SetLayer(Layers::House);
+    o.transform().SetPosition(centre);
+    o.transform().SetLocalScale(size);
+    o.AddComponent<platform::MeshRenderer>(content::Meshes::Box(), look);
+}
+
+// A bare room the camera looks into from its open side; the lamp leaves most of it dark.
+void Room() {
+    platform::RenderSettings::ambientLight = {0.03f, 0.03f, 0.04f, 1};
+    platform::RenderSettings::fog = true;
+    platform::RenderSettings::fogColor = {0.01f, 0.01f, 0.015f, 1};
+    platform::RenderSettings::fogStartDistance = 2;
+    platform::RenderSettings::fogEndDistance = 12;
+    GameObject& room = GameObject::Create("Menu Room");
+    const platform::Material floor{.color = {0.5f, 0.4f, 0.32f, 1}, .texture = content::Textures::WoodPlanksTexture(),
+                                   .textureScale = {3, 3}, .roughness = 0.6f};
+    const platform::Material wall{.color = {0.55f, 0.52f, 0.46f, 1}, .texture = content::Textures::WallpaperTexture(),
+                                  .textureScale = {3, 1.5f}, .roughness = 0.9f};
+    Slab(room, "Floor", {0, -0.05f, 4}, {7, 0.1f, 9}, floor);
+    Slab(room, "Back Wall", {0, 1.5f, 7.5f}, {7, 3, 0.1f}, wall);
+    Slab(room, "Left Wall", {-3.5f, 1.5f, 4}, {0.1f, 3, 9}, wall);
+    Slab(room, "Right Wall", {3.5f, 1.5f, 4}, {0.1f, 3, 9}, wall);
+    const platform::Material wood{.color = {0.4f, 0.27f, 0.18f, 1}, .texture = content::Textures::WoodPlanksTexture(),
+                                  .roughness = 0.6f};
+    content::Models::Chair(&room.transform(), {-1.8f, 0, 6.4f}, wood);
+    content::Models::Lamp(&room.transform(), {2.4f, 0, 6.6f}, 5);
+
+    GameObject& eye = GameObject::Create("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.transform().SetPosition({0, 1.55f, 0});
+    eye.transform().SetEulerAngles({4, 0, 0});
+    eye.AddComponent<platform::Camera>().fieldOfView = 55;
+}
+
+// Crone stands by the back wall, to the right of the menu, breathing; a cold light from above finds her face.
+GameObject& Crone() {
+    GameObject& crone = GameObject::Create("Menu Crone");
+    crone.transform().SetPosition({1.2f, 0, 5.2f});
+    crone.transform().SetEulerAngles({0, 200, 0});
+    GameObject& model = content::CroneModel::Build(&crone.transform());
+    auto& animation = model.AddComponent<platform::Animation>();
+    animation.clip = &animation.AddClip(content::CroneClips::Idle()).clip();
+    GameObject& light = GameObject::Create("Crone Light", &crone.transform());
+    light.transform().SetLocalPosition({0.3f, 2.8f, 1});
+    auto& l = light.AddComponent<platform::Light>();
+    l.color = {0.6f, 0.7f, 0.9f, 1};
+    l.intensity = 1.6f;
+    l.range = 4;
+    return crone;
+}
+
+GameObject& Piece(GameObject& parent, const std::string& name, const char* clip) {
+    GameObject& o = GameObject::Create(name, &parent.transform());
+    auto& source = o.AddComponent<platform::AudioSource>();
+    source.clip = content::Sounds::Get(clip);
+    source.loop = true;
+    source.spatialBlend = 0;
+    source.volume = 0.6f;
+    source.playOnAwake = true;
+    return o;
+}
+
+struct Panels {
+    GameObject* main = nullptr;
+    GameObject* settings = nullptr;
+};
+
+void Switch(const Panels& p, bool showSettings) {
+    p.main->SetActive(!showSettings);
+    p.settings->SetActive(showSettings);
+}
+
+}  // namespace
+
+void MainMenu::Build(platform::Scene& scene) {
+    // Whatever the last scene did with the pointer, a menu needs it.
+    platform::Cursor::visible = true;
+    platform::Cursor::lockState = platform::CursorLockMode::None;
+    Room();
+    GameObject& menuCrone = Crone();
+
+    GameObject& music = scene.CreateObject("Menu Music");
+    GameObject& original = Piece(music, "Original Music", "menu_music_original");
+    GameObject& horror = Piece(music, "Horror Music", "menu_music_horror");
+
+    GameObject& canvas = W::Canvas("Menu Canvas", 0);
+    Panels panels;
+    // The title goes with the buttons: the settings panel takes the whole left side.
+    panels.main = &W::Group(canvas, "Front");
+    W::Label(*panels.main, "Title", "老妪之屋", 72, {0.25f, 1}, {560, 90}, {0, -110});
+    W::Label(*panels.main, "Subtitle", "CRONEHOUSE", 30, {0.25f, 1}, {560, 40}, {0, -175});
+    GameObject& buttons = W::Panel(*panels.main, "Main Panel", {0.25f, 0.5f}, {400, 270}, {0, -75});
+    auto& start = W::Button(buttons, "Start", "开始游戏  Start", W::Row(0, 50));
+    auto& quickStart = W::Button(buttons, "Quick Start", "直接开始  Quick start", W::Row(1, 50));
+    auto& openSettings = W::Button(buttons, "Settings", "设置  Settings", W::Row(2, 50));
+    auto& quit = W::Button(buttons, "Quit", "退出  Quit", W::Row(3, 50));
+
+    panels.settings = &W::Panel(canvas, "Settings Panel", {0.5f, 0.5f}, {640, 680}, {-240, 0});
+    GameObject& settings = *panels.settings;
+    auto& presets = W::Dropdown(settings, "Spawn Preset", "物品布局  Item layout", W::Row(0, 36));
+    auto& seed = W::InputField(settings, "Seed", "种子  Seed", "可留空  optional", W::Row(1, 36));
+    auto& musicOn = W::Toggle(settings, "Music Toggle", "音乐  Music", W::Row(2, 36));
+    auto& originalOn = W::Toggle(settings, "Original Music Toggle", "原版音乐  Original music", W::Row(3, 36));
+    auto& croneOn = W::Toggle(settings, "Crone Toggle", "老妪出没  Crone hunts", W::Row(4, 36));
+    std::vector<platform::Toggle*> objectToggles = {
+        &W::Toggle(settings, "Object 0", "走廊的画像  Hall portrait", W::Row(5, 36)),
+        &W::Toggle(settings, "Object 1", "客厅的摇椅  Rocking chair", W::Row(6, 36)),
+        &W::Toggle(settings, "Object 2", "童床上的娃娃  Doll on the bed", W::Row(7, 36)),
+    };
+    auto& outlineOn = W::Toggle(settings, "Outline Toggle", "物品轮廓  Item outlines", W::Row(8, 36));
+    auto& back = W::Button(settings, "Back", "返回  Back", W::Row(10, 36), 240);
+
+    GameObject& logic = scene.CreateObject("Main Menu");
+    auto& controller = logic.AddComponent<menus::MainMenuController>();
+    controller.spawnPointDropdown = &presets;
+    auto& seedManager = logic.AddComponent<menus::SeedInputManager>();
+    seedManager.seedInputField = &seed;
+    auto& musicSwitch = logic.AddComponent<menus::MusicToggleController>();
+    musicSwitch.musicToggle = &musicOn;
+    musicSwitch.musicObject = &music;
+    auto& musicChoice = logic.AddComponent<menus::MainMenuMusicController>();
+    musicChoice.musicToggle = &originalOn;
+    musicChoice.originalMusicObject = &original;
+    musicChoice.horrorMusicObject = &horror;
+    auto& croneSwitch = logic.AddComponent<menus::CroneShowUIController>();
+    croneSwitch.croneToggle = &croneOn;
+    croneSwitch.croneInMainMenu = &menuCrone;
+    logic.AddComponent<menus::MainMenuVisibilityController>().objectToggles = objectToggles;
+    logic.AddComponent<menus::MainMenuOutlineToggle>().outlineToggle = &outlineOn;
+    logic.AddComponent<menus::OutlineControl>();
+
+    // The full start keeps the seed and with it every choice on disk; the quick one leaves the preset's
+    // write for the store's next save.
+    start.onClick.Subscribe(&seedManager, [&seedManager] { seedManager.OnStartGameButton(); });
+    quickStart.onClick.Subscribe(&controller, [&controller] { controller.StartGame(); });
+    quit.onClick.Subscribe(&quit, [] { platform::Application::Quit(); });
+    openSettings.onClick.Subscribe(&openSettings, [panels] { Switch(panels, true); });
+    back.onClick.Subscribe(&back, [panels] { Switch(panels, false); });
+
+    auto& mainKeys = buttons.AddComponent<menus::MenuNavigation>();
+    mainKeys.items = {&start, &quickStart, &openSettings, &quit};
+    mainKeys.focusMark = &W::FocusMark(buttons);
+    auto& settingsKeys = settings.AddComponent<menus::MenuNavigation>();
+    settingsKeys.items = std::vector<platform::Selectable*>{&presets, &seed, &musicOn, &originalOn, &croneOn};
+    settingsKeys.items.insert(settingsKeys.items.end(), objectToggles.begin(), objectToggles.end());
+    settingsKeys.items.push_back(&outlineOn);
+    settingsKeys.items.push_back(&back);
+    settingsKeys.focusMark = &W::FocusMark(settings);
+    settingsKeys.backButton = &back;
+    settings.SetActive(false);
+}
+
+}  // namespace scenes
