@@ -34,7 +34,10 @@ bool MenuNavigation::AnyFieldFocused() const {
 
 void MenuNavigation::Update() {
     const std::vector<platform::Selectable*> usable = Usable();
-    if (usable.empty()) return Focus(nullptr);
+    if (usable.empty()) {
+        Focus(nullptr);
+        return;
+    }
     auto at = std::find(usable.begin(), usable.end(), focused_);
     if (at == usable.end()) Focus(*(at = usable.begin()));
     // The key that brought this panel up, or that ends typing in a field, is not a press on this panel.

@@ -108,7 +108,8 @@ void AddSettingsPanel(platform::Scene& scene, const HouseMenuChoicesRefs& refs, 
         settings.uiObjectsToHide.push_back(&corner);
     }
 
-    auto& musicSwitch = panel.AddComponent<menus::MusicToggleController>();
+    // Not on the panel: the stored switch must reach the music before the panel is first opened.
+    auto& musicSwitch = settings.gameObject().AddComponent<menus::MusicToggleController>();
     musicSwitch.musicToggle = &musicOn;
     musicSwitch.musicObject = &music;
 

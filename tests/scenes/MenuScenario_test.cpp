@@ -122,21 +122,25 @@ TEST(MenuScenario, SwitchingOnTheSecondObjectStoresItAloneAndTheHouseHidesTheOth
     EXPECT_EQ(StoredSettings::GetString("ObjectsVisibility"), R"({"visibleStates":[false,true,false]})");
 }
 
-TEST(MenuScenario, AStoredHunterSwitchOfTwoReadsAsOffAndTheHouseHasNoHunter) {
+TEST(MenuScenario, StoredSwitchesOfTwoReadAsOffAndTheHouseHasNoHunterAndNoMusic) {
     SettingsFile file;
     {
         Stored earlier(file.path());
         StoredSettings::SetInt("Crone_Is_Show", 2);
+        StoredSettings::SetInt("MusicEnabled", 2);
         ASSERT_TRUE(StoredSettings::Save());
     }
     GameRun run(file.path());
     run.Frames(2);
     EXPECT_FALSE(run.Widget<platform::Toggle>("Crone Toggle").isOn());
     EXPECT_FALSE(run.Any("Menu Crone")->activeSelf());
+    EXPECT_FALSE(run.Widget<platform::Toggle>("Music Toggle").isOn());
+    EXPECT_FALSE(run.Any("Menu Music")->activeSelf());
     run.engine.LoadSceneNow(1);
     run.Frames(10 * 30);
     EXPECT_FALSE(run.Any("Crone")->activeInHierarchy());
     EXPECT_FALSE(run.engine.log().Contains("Crone_AI: ")) << "she never woke";
+    EXPECT_FALSE(run.Any("House Music")->activeSelf()) << "without the panel ever opened";
     EXPECT_EQ(StoredSettings::GetInt("Crone_Is_Show"), 2) << "reading rewrote nothing";
 }
 
