@@ -49,7 +49,8 @@ void MenuNavigation::Update() {
     else if (Input::GetKeyDown(Key::DownArrow) || Input::GetKeyDown(Key::S)) Focus(usable[(index + 1) % count]);
     else if (Input::GetKeyDown(Key::LeftArrow) || Input::GetKeyDown(Key::A)) Step(*focused_, -1);
     else if (Input::GetKeyDown(Key::RightArrow) || Input::GetKeyDown(Key::D)) Step(*focused_, 1);
-    else if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space)) Activate(*focused_);
+    // Not Space: in the house it drops the held item, and the pause panel must not do that.
+    else if (Input::GetKeyDown(Key::Return)) Activate(*focused_);
     else if (Input::GetKeyDown(Key::Escape) && backButton && backButton->isActiveAndEnabled()) backButton->onClick.Raise();
 }
 

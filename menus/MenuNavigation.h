@@ -14,7 +14,7 @@ class Selectable;
 namespace menus {
 
 // Works a menu panel without a pointer: the arrow keys or W and S (a gamepad's pad sends the arrows) move a
-// mark from widget to widget, Return or Space (the pad's A) works the marked one, left and right step a
+// mark from widget to widget, Return (the pad's A) works the marked one, left and right step a
 // dropdown or slider, and Escape (the pad's B) presses the panel's back button. Sits on the panel, so only
 // the panel on screen listens.
 class MenuNavigation : public platform::Behaviour {

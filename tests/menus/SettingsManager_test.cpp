@@ -32,7 +32,6 @@ struct PanelWorld : test_support::SceneFixture {
     platform::Button* settingsButton = nullptr;
     platform::GameObject* joystick = nullptr;
     platform::GameObject* useButton = nullptr;
-    bool menuLoaded = false;
 
     explicit PanelWorld(bool touch = false) {
         engine.scenes().Register(1, "GameScene", [this, touch](platform::Scene& s) {
@@ -59,7 +58,7 @@ struct PanelWorld : test_support::SceneFixture {
     }
 
     void Start() {
-        Load([this](platform::Scene& s) { s.CreateObject("Menu"); });
+        Load([](platform::Scene& s) { s.CreateObject("Menu"); });
         engine.LoadSceneNow(1);
         Frames(1);
     }
