@@ -10,6 +10,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/textures/Textures.h"
 #include "menus/CroneShowUIController.h"
+#include "menus/CursorManager.h"
 #include "menus/MainMenuController.h"
 #include "menus/MainMenuMusicController.h"
 #include "menus/MainMenuOutlineToggle.h"
@@ -18,13 +19,13 @@
 #include "menus/MusicToggleController.h"
 #include "menus/OutlineControl.h"
 #include "menus/SeedInputManager.h"
+#include "menus/UIManager.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Application.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Cursor.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -108,22 +109,9 @@ GameObject& Piece(GameObject& parent, const std::string& name, const char* clip)
     return o;
 }
 
-struct Panels {
-    GameObject* main = nullptr;
-    GameObject* settings = nullptr;
-};
-
-void Switch(const Panels& p, bool showSettings) {
-    p.main->SetActive(!showSettings);
-    p.settings->SetActive(showSettings);
-}
-
 }  // namespace
 
 void MainMenu::Build(platform::Scene& scene) {
-    // Whatever the last scene did with the pointer, a menu needs it.
-    platform::Cursor::visible = true;
-    platform::Cursor::lockState = platform::CursorLockMode::None;
     Room();
     GameObject& menuCrone = Crone();
 
@@ -132,19 +120,17 @@ void MainMenu::Build(platform::Scene& scene) {
     GameObject& horror = Piece(music, "Horror Music", "menu_music_horror");
 
     GameObject& canvas = W::Canvas("Menu Canvas", 0);
-    Panels panels;
     // The title goes with the buttons: the settings panel takes the whole left side.
-    panels.main = &W::Group(canvas, "Front");
-    W::Label(*panels.main, "Title", "老妪之屋", 72, {0.25f, 1}, {560, 90}, {0, -110});
-    W::Label(*panels.main, "Subtitle", "CRONEHOUSE", 30, {0.25f, 1}, {560, 40}, {0, -175});
-    GameObject& buttons = W::Panel(*panels.main, "Main Panel", {0.25f, 0.5f}, {400, 270}, {0, -75});
+    GameObject& front = W::Group(canvas, "Front");
+    W::Label(front, "Title", "老妪之屋", 72, {0.25f, 1}, {560, 90}, {0, -110});
+    W::Label(front, "Subtitle", "CRONEHOUSE", 30, {0.25f, 1}, {560, 40}, {0, -175});
+    GameObject& buttons = W::Panel(front, "Main Panel", {0.25f, 0.5f}, {400, 270}, {0, -75});
     auto& start = W::Button(buttons, "Start", "开始游戏  Start", W::Row(0, 50));
     auto& quickStart = W::Button(buttons, "Quick Start", "直接开始  Quick start", W::Row(1, 50));
     auto& openSettings = W::Button(buttons, "Settings", "设置  Settings", W::Row(2, 50));
     auto& quit = W::Button(buttons, "Quit", "退出  Quit", W::Row(3, 50));
 
-    panels.settings = &W::Panel(canvas, "Settings Panel", {0.5f, 0.5f}, {640, 680}, {-240, 0});
-    GameObject& settings = *panels.settings;
+    GameObject& settings = W::Panel(canvas, "Settings Panel", {0.5f, 0.5f}, {640, 680}, {-240, 0});
     auto& presets = W::Dropdown(settings, "Spawn Preset", "物品布局  Item layout", W::Row(0, 36));
     auto& seed = W::InputField(settings, "Seed", "种子  Seed", "可留空  optional", W::Row(1, 36));
     auto& musicOn = W::Toggle(settings, "Music Toggle", "音乐  Music", W::Row(2, 36));
@@ -176,14 +162,19 @@ void MainMenu::Build(platform::Scene& scene) {
     logic.AddComponent<menus::MainMenuVisibilityController>().objectToggles = objectToggles;
     logic.AddComponent<menus::MainMenuOutlineToggle>().outlineToggle = &outlineOn;
     logic.AddComponent<menus::OutlineControl>();
+    // Whatever the last scene did with the pointer and the clock, a menu needs the one free and the other running.
+    logic.AddComponent<menus::CursorManager>();
+    auto& panels = logic.AddComponent<menus::UIManager>();
+    panels.mainMenuPanel = &front;
+    panels.settingsPanel = &settings;
+    panels.settingsButton = &openSettings;
+    panels.backButton = &back;
 
     // The full start keeps the seed and with it every choice on disk; the quick one leaves the preset's
     // write for the store's next save.
     start.onClick.Subscribe(&seedManager, [&seedManager] { seedManager.OnStartGameButton(); });
     quickStart.onClick.Subscribe(&controller, [&controller] { controller.StartGame(); });
     quit.onClick.Subscribe(&quit, [] { platform::Application::Quit(); });
-    openSettings.onClick.Subscribe(&openSettings, [panels] { Switch(panels, true); });
-    back.onClick.Subscribe(&back, [panels] { Switch(panels, false); });
 
     auto& mainKeys = buttons.AddComponent<menus::MenuNavigation>();
     mainKeys.items = {&start, &quickStart, &openSettings, &quit};
