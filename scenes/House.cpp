@@ -110,7 +110,11 @@ void House::Build(platform::Scene& scene) {
     AddHouseCaptureCaption(scene, ai);
     AddHouseAmbience(scene);
     AddHouseProps(scene);
-    AddHouseMenuChoices(scene, {.crone = &crone, .playerMovement = movement, .playerUIs = days.playerUIs, .touch = touch});
+    AddHouseMenuChoices(scene, {.crone = &crone,
+                                .playerMovement = movement,
+                                .playerUIs = days.playerUIs,
+                                .touch = touch,
+                                .itemSets = hands.itemSets});
 }
 
 }  // namespace scenes

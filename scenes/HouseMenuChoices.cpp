@@ -6,6 +6,7 @@
 #include "content/meshes/Models.h"
 #include "content/sounds/Sounds.h"
 #include "content/textures/Textures.h"
+#include "items/SpawnManager.h"
 #include "menus/CroneShowManager.h"
 #include "menus/GameSceneMusicController.h"
 #include "menus/MenuNavigation.h"
@@ -123,6 +124,11 @@ void AddSettingsPanel(platform::Scene& scene, const HouseMenuChoicesRefs& refs, 
 void AddHouseMenuChoices(platform::Scene& scene, const HouseMenuChoicesRefs& refs) {
     GameObject& manager = scene.CreateObject("GameManager");
     manager.AddComponent<menus::CroneShowManager>().crone = refs.crone;
+    auto& spawn = manager.AddComponent<items::SpawnManager>();
+    spawn.preset1Items = refs.itemSets[0];
+    spawn.preset2Items = refs.itemSets[1];
+    spawn.preset3Items = refs.itemSets[2];
+    spawn.preset4Items = refs.itemSets[3];
     manager.AddComponent<menus::OutlineControl>();
     manager.AddComponent<menus::TargetObjectsVisibility>().targetObjects = {&Portrait(), &RockingChair(), &Doll()};
 

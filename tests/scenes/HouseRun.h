@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Scene.h"
+#include "platform/core/StoredSettings.h"
 #include "player/PlayerMovement.h"
 #include "scenes/Scenes.h"
 
@@ -30,6 +31,10 @@ public:
 
     // `settingsPath` names a stored settings file the house reads (the menu's choices); none keeps them in memory.
     explicit HouseRun(std::uint32_t seed, std::string settingsPath = {}) : engine(Config(seed, std::move(settingsPath))) {
+        // The scenarios walk to where the first layout lays the keys and tools; a store left at "Random" would
+        // draw one (and shift every random number after it).
+        if (!platform::StoredSettings::HasKey("SelectedSpawnPreset"))
+            platform::StoredSettings::SetString("SelectedSpawnPreset", "Preset1");
         scenes::RegisterAll(engine.scenes());
         engine.LoadSceneNow(1);
         body = engine.scene().FindWithTag("Player");

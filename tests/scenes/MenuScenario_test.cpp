@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "HouseRun.h"
 #include "platform/core/Engine.h"
@@ -222,4 +223,38 @@ TEST(MenuScenario, EscapeInTheHousePausesAndItsExitReturnsToTheMenuAtFullSpeed) 
     EXPECT_EQ(house.engine.scene().buildIndex(), 0);
     EXPECT_EQ(platform::Time::timeScale(), 1);
     EXPECT_TRUE(house.engine.log().Contains("Scene 0 \"MainMenu\" loaded"));
+}
+
+TEST(MenuScenario, TheHouseLaysOutTheStoredLayoutARandomOneOrForAWrongNameNone) {
+    // Which of the four layouts have their cellar key and front-door key lying out.
+    auto shown = [](GameRun& run) {
+        std::vector<int> sets;
+        for (int set = 1; set <= 4; ++set) {
+            const std::string suffix = set == 1 ? "" : std::to_string(set);
+            const bool cellar = run.Any("CellarKeyPickup" + suffix)->activeSelf();
+            EXPECT_EQ(run.Any("DoorKeyPickup" + suffix)->activeSelf(), cellar) << set;
+            if (cellar) sets.push_back(set);
+        }
+        return sets;
+    };
+    struct Case {
+        const char* stored;
+        std::vector<int> sets;
+    };
+    for (const Case& c : {Case{"Preset3", {3}}, Case{"Preset1", {1}}, Case{"preset3", {}}}) {
+        SettingsFile file;
+        {
+            Stored earlier(file.path());
+            StoredSettings::SetString("SelectedSpawnPreset", c.stored);
+            ASSERT_TRUE(StoredSettings::Save());
+        }
+        GameRun run(file.path(), 1);
+        run.Frames(1);
+        EXPECT_EQ(shown(run), c.sets) << c.stored;
+    }
+    SettingsFile empty;
+    GameRun run(empty.path(), 1);
+    run.Frames(1);
+    EXPECT_EQ(shown(run).size(), 1u) << "\"Random\" lays out one layout";
+    EXPECT_TRUE(run.engine.log().Contains("Randomly selected preset: Preset"));
 }
