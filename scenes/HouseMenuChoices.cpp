@@ -102,9 +102,10 @@ void AddSettingsPanel(platform::Scene& scene, const HouseMenuChoicesRefs& refs, 
     settings.uiObjectsToHide = refs.playerUIs;
     if (refs.touch) {
         GameObject& corner = W::Group(canvas, "Settings Corner");
-        auto& open = W::Button(corner, "Settings Button", "设置  Settings", {-110, -40}, 180);
+        // At the top's middle: the corners hold the frame counter and the minimap, the sides the thumbs' controls.
+        auto& open = W::Button(corner, "Settings Button", "设置  Settings", {0, -40}, 180);
         auto* rect = open.gameObject().GetComponent<platform::RectTransform>();
-        rect->anchorMin = rect->anchorMax = {1, 1};
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
         settings.settingsButton = &open;
         settings.uiObjectsToHide.push_back(&corner);
     }

@@ -136,7 +136,7 @@ TEST_F(Executable, ASignalMidRunEndsTheFrameAndLeavesTheLogAndTraceWhole) {
         SCOPED_TRACE(signal);
         fs::remove(File("trace.jsonl"));
         // A trace line every frame fills the write buffer many times over before the signal.
-        pid_t game = Start({"--headless", "--seconds", "100000", "--settings", File("settings.json"), "--log",
+        pid_t game = Start({"--headless", "--scene", "1", "--seconds", "100000", "--settings", File("settings.json"), "--log",
                             File("log.txt"), "--trace", File("trace.jsonl"), "--trace-every", "0.0001"});
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         for (std::error_code ec; std::chrono::steady_clock::now() < deadline;) {

@@ -78,8 +78,13 @@ TEST(HouseTouchControls, NoTwoControlsOverlapAndEachLiesOnScreenAboveTheLookFiel
 
     std::vector<GameObject*> controls;
     GameObject* lookField = nullptr;
-    for (GameObject* o : engine.scene().AllObjects()) {
-        if (IsControl(*o)) controls.push_back(o);
+    // The pause panel's controls show alone: the rest go while it is open.
+    const std::vector<GameObject*> all = engine.scene().AllObjects();
+    const auto panel = std::find_if(all.begin(), all.end(), [](GameObject* o) { return o->name() == "Settings Panel"; });
+    const GameObject* pausePanel = panel == all.end() ? nullptr : *panel;
+    for (GameObject* o : all) {
+        const bool onPausePanel = pausePanel && o->transform().IsChildOf(pausePanel->transform());
+        if (IsControl(*o) && !onPausePanel) controls.push_back(o);
         if (o->GetComponent<player::FixedTouchField>()) lookField = o;
     }
     ASSERT_NE(lookField, nullptr);
