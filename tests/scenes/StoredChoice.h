@@ -15,12 +15,14 @@ namespace house_scenario {
 // A settings file holding one of the menu's choices, as a run after the menu finds it.
 class StoredChoice {
 public:
-    StoredChoice(const std::string& key, int value)
-        : path_((std::filesystem::temp_directory_path() /
-                 ("cronehouse-" + key + "-" + std::to_string(value) + "-" + std::to_string(getpid()) + ".json"))
-                    .string()) {
+    StoredChoice(const std::string& key, int value) : path_(PathFor(key, std::to_string(value))) {
         platform::Engine engine({.headless = true, .settingsPath = path_});
         platform::StoredSettings::SetInt(key, value);
+        EXPECT_TRUE(platform::StoredSettings::Save());
+    }
+    StoredChoice(const std::string& key, const std::string& value) : path_(PathFor(key, value)) {
+        platform::Engine engine({.headless = true, .settingsPath = path_});
+        platform::StoredSettings::SetString(key, value);
         EXPECT_TRUE(platform::StoredSettings::Save());
     }
     ~StoredChoice() { std::filesystem::remove(path_); }
@@ -29,6 +31,11 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    static std::string PathFor(const std::string& key, const std::string& value) {
+        return (std::filesystem::temp_directory_path() /
+                ("cronehouse-" + key + "-" + value + "-" + std::to_string(getpid()) + ".json"))
+            .string();
+    }
     std::string path_;
 };
 
