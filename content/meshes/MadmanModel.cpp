@@ -10,16 +10,6 @@ using platform::GameObject;
 using platform::Material;
 using platform::Vector3;
 
-namespace {
-
-GameObject& Pivot(GameObject& parent, const char* name, Vector3 position) {
-    GameObject& pivot = GameObject::Create(name, &parent.transform());
-    pivot.transform().SetLocalPosition(position);
-    return pivot;
-}
-
-}  // namespace
-
 GameObject& MadmanModel::Build(platform::Transform* parent) {
     const Material coat{.color = {0.1f, 0.09f, 0.08f, 1}, .roughness = 1};
     const Material trousers{.color = {0.16f, 0.14f, 0.12f, 1}, .roughness = 1};
@@ -32,26 +22,26 @@ GameObject& MadmanModel::Build(platform::Transform* parent) {
 
     GameObject& root = GameObject::Create("MadmanModel", parent);
     for (auto [name, x] : {std::pair{"HipL", -0.12f}, std::pair{"HipR", 0.12f}}) {
-        GameObject& hip = Pivot(root, name, {x, kHipHeight, 0});
+        GameObject& hip = Models::Pivot(root, name, {x, kHipHeight, 0});
         Models::Part(hip, "Leg", Meshes::Capsule(), {0, -0.5f, 0}, {0.12f, 0.5f, 0.12f}, trousers);
         Models::Part(hip, "Foot", Meshes::Box(), {0, -0.97f, 0.06f}, {0.11f, 0.06f, 0.26f}, coat);
     }
 
     // Hunched forward, as if always about to lunge.
-    GameObject& spine = Pivot(root, "Spine", {0, kHipHeight, 0});
+    GameObject& spine = Models::Pivot(root, "Spine", {0, kHipHeight, 0});
     spine.transform().SetLocalEulerAngles({12, 0, 0});
     Models::Part(spine, "Torso", Meshes::Capsule(), {0, 0.4f, 0}, {0.4f, 0.36f, 0.24f}, coat);
     Models::Part(spine, "CoatTail", Meshes::Box(), {0, 0.02f, -0.08f}, {0.42f, 0.5f, 0.08f}, coat);
     Models::Part(spine, "Neck", Meshes::Cylinder(), {0, 0.78f, 0.03f}, {0.08f, 0.07f, 0.08f}, skin);
 
-    GameObject& head = Pivot(spine, "Head", {0, 0.88f, 0.05f});
+    GameObject& head = Models::Pivot(spine, "Head", {0, 0.88f, 0.05f});
     head.transform().SetLocalEulerAngles({-12, 0, 0});
     Models::Part(head, "Skull", Meshes::Sphere(), {0, 0.11f, 0}, {0.22f, 0.27f, 0.24f}, bandage);
     Models::Part(head, "Jaw", Meshes::Box(), {0, 0.0f, 0.06f}, {0.14f, 0.06f, 0.12f}, skin);
     for (float x : {-0.05f, 0.05f}) Models::Part(head, "Eye", Meshes::Sphere(), {x, 0.13f, 0.11f}, {0.035f, 0.025f, 0.02f}, eyes);
 
     for (auto [name, x] : {std::pair{"ShoulderL", -0.25f}, std::pair{"ShoulderR", 0.25f}}) {
-        GameObject& shoulder = Pivot(spine, name, {x, 0.66f, 0});
+        GameObject& shoulder = Models::Pivot(spine, name, {x, 0.66f, 0});
         Models::Part(shoulder, "Arm", Meshes::Capsule(), {0, -0.36f, 0}, {0.09f, 0.34f, 0.09f}, coat);
         Models::Part(shoulder, "Hand", Meshes::Sphere(), {0, -0.74f, 0.02f}, {0.09f, 0.11f, 0.07f}, skin);
         if (x < 0) continue;

@@ -19,6 +19,12 @@ GameObject& Models::Part(GameObject& parent, std::string name, std::shared_ptr<c
     return part;
 }
 
+platform::GameObject& Models::Pivot(platform::GameObject& parent, const char* name, platform::Vector3 position) {
+    platform::GameObject& pivot = platform::GameObject::Create(name, &parent.transform());
+    pivot.transform().SetLocalPosition(position);
+    return pivot;
+}
+
 GameObject& Models::Table(platform::Transform* parent, Vector3 position, const Material& wood) {
     GameObject& table = GameObject::Create("Table", parent);
     table.transform().SetLocalPosition(position);

@@ -15,6 +15,8 @@ public:
     static platform::GameObject& Part(platform::GameObject& parent, std::string name,
                                       std::shared_ptr<const platform::Mesh> mesh, platform::Vector3 position,
                                       platform::Vector3 scale, const platform::Material& material);
+    // An empty joint of a figure at `position` in its parent, for a limb to turn about.
+    static platform::GameObject& Pivot(platform::GameObject& parent, const char* name, platform::Vector3 position);
 
     static platform::GameObject& Table(platform::Transform* parent, platform::Vector3 position,
                                        const platform::Material& wood);
