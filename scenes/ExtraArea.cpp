@@ -14,7 +14,9 @@
 #include "scenes/ExtraMadman.h"
 #include "scenes/ExtraYard.h"
 #include "scenes/HousePlayer.h"
+#include "scenes/HousePresentation.h"
 #include "scenes/HouseUseRay.h"
+#include "scenes/OpeningFade.h"
 
 namespace scenes {
 
@@ -47,6 +49,8 @@ void ExtraArea::Build(platform::Scene& scene) {
     extra::MadEnemyAI& madman = AddExtraMadman(scene, {.player = &body, .uiObjectsToHide = controls});
     AddExtraExit(scene, {.player = &body, .pliers = hands.pliers, .brickPile = boss.brickPile, .uiObjectsToHide = controls});
     AddExtraCutscene(scene, &body, madman);
+    AddCursorAndFrameRate(scene, touch);
+    AddOpeningFade(scene);
 }
 
 }  // namespace scenes

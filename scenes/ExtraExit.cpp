@@ -4,6 +4,7 @@
 #include "content/meshes/Models.h"
 #include "content/sounds/Sounds.h"
 #include "content/textures/Textures.h"
+#include "days/SceneFadeInAndSwitch.h"
 #include "extra/ChainInteract.h"
 #include "extra/DoorInteract.h"
 #include "extra/EscapeSequence.h"
@@ -218,6 +219,10 @@ void Ending(platform::Scene& scene, const ExtraExitRefs& refs) {
     dawn.intensity = 0.25f;
     GameObject& title = ExtraWidgets::Fixed(ending, "EndingTitle", {0.5f, 0.6f}, {1000, 220});
     ExtraWidgets::Caption(title, "你逃出来了\nYou escaped", 56).color = {0.95f, 0.9f, 0.8f, 1};
+    // A while on the dawn, then the game fades out and goes back to the menu by itself.
+    platform::Image& fade = ExtraWidgets::FullScreen(ending, "EndingFade");
+    fade.color = {0, 0, 0, 0};
+    scene.CreateObject("EndingReturn", &ending.transform()).AddComponent<days::SceneFadeInAndSwitch>().blackScreen = &fade;
     ending.SetActive(false);
 
     GameObject& trigger = scene.CreateObject("EndingTrigger");

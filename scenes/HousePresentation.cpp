@@ -24,6 +24,8 @@ namespace {
 constexpr float kMapCameraHeight = 2.85f;
 constexpr float kMapSize = 200;  // on screen, canvas units
 
+}  // namespace
+
 void AddCursorAndFrameRate(platform::Scene& s, bool touchControls) {
     auto& canvasObject = s.CreateObject("FpsCanvas");
     canvasObject.SetLayer(Layers::UI);
@@ -37,9 +39,13 @@ void AddCursorAndFrameRate(platform::Scene& s, bool touchControls) {
 
     auto& managers = s.CreateObject("PresentationManagers");
     // On the touch scheme the mouse stands in for a finger, so it must stay free.
-    managers.AddComponent<menus::CursorManager>().autoHideInGameScene = !touchControls;
+    auto& cursor = managers.AddComponent<menus::CursorManager>();
+    cursor.autoHideInGameScene = !touchControls;
+    cursor.gameSceneIndices = {1, 2};
     managers.AddComponent<menus::FPSManager>().fpsText = &text;
 }
+
+namespace {
 
 platform::GameObject& AddMiniMap(platform::Scene& s, platform::GameObject* playerBody) {
     auto& canvasObject = s.CreateObject("MiniMapCanvas");

@@ -15,6 +15,9 @@ struct HousePresentationRefs {
     bool touchControls = false;
 };
 
+// The cursor held in the window in both game scenes (free on the touch scheme, where the mouse stands in for a
+// finger), and the frame-rate cap and counter.
+void AddCursorAndFrameRate(platform::Scene& scene, bool touchControls);
 // The cursor held in the window, the frame-rate cap and counter, the screen darkening as Crone comes near, and
 // the minimap in the upper right corner. Returns the minimap's canvas, one of the player's controls that the
 // day cycle and the death hide.

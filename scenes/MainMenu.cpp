@@ -36,6 +36,7 @@
 #include "platform/ui/Toggle.h"
 #include "scenes/Layers.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/OpeningFade.h"
 
 namespace scenes {
 
@@ -113,6 +114,7 @@ GameObject& Piece(GameObject& parent, const std::string& name, const char* clip)
 
 void MainMenu::Build(platform::Scene& scene) {
     Room();
+    AddOpeningFade(scene);
     GameObject& menuCrone = Crone();
 
     GameObject& music = scene.CreateObject("Menu Music");

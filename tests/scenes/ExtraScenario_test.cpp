@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "ExtraRun.h"
 #include "extra/BossBattleSystem.h"
 #include "extra/MadEnemyAI.h"
 #include "platform/core/Log.h"
+#include "platform/render/Cursor.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
 using extra_scenario::ExtraRun;
 using extra_scenario::kDt;
+using extra_scenario::kFps;
 using platform::Vector3;
 
 std::vector<double> TimesOf(ExtraRun& run, std::string_view text) {
@@ -76,11 +80,13 @@ TEST(ExtraScenario, WithTheSwordInHandTheBossLosesOnePointAStrikeAndVanishesAtZe
     EXPECT_FALSE(run.Find("BossHealthBar")->activeSelf());
 }
 
-TEST(ExtraScenario, TheWayOutOpensInTwoUsesOnceTheLocksAreGoneAndTheLaneEndsInTheEnding) {
+TEST(ExtraScenario, TheWayOutOpensInTwoUsesOnceTheLocksAreGoneAndTheLaneEndsInTheEndingAndTheMenu) {
     ExtraRun run(1);
     bool lockedTry = false;
+    std::optional<double> endingShownAt;
     ASSERT_TRUE(run.Play("extra_escape.txt", 47, [&](double t) {
         if (Madman(run).enabled()) Madman(run).SetEnabled(false);
+        if (!endingShownAt && run.Find("Ending")->activeSelf()) endingShownAt = t;
         // From across the yard while the boss still guards the bricks, as the use ray would call it.
         if (!lockedTry && t > 20) lockedTry = run.Use("ExitDoorLeaf");
         return !run.engine.log().Contains("结局序列播放完毕！");
@@ -96,6 +102,24 @@ TEST(ExtraScenario, TheWayOutOpensInTwoUsesOnceTheLocksAreGoneAndTheLaneEndsInTh
     EXPECT_TRUE(run.Find("Ending")->activeSelf());
     EXPECT_FALSE(run.Find("Player")->activeSelf());
     EXPECT_FALSE(run.menuLoadedAt.has_value());
+
+    // The ending holds, fades out and hands back to the menu by itself.
+    ASSERT_TRUE(endingShownAt.has_value());
+    for (int i = 0; i < 20 * kFps && !run.menuLoadedAt; ++i) run.engine.RunFrame(kDt);
+    ASSERT_TRUE(run.menuLoadedAt.has_value());
+    EXPECT_NEAR(*run.menuLoadedAt - *endingShownAt, 16.0, 3 * kDt);  // a frame each to start, wait and load
+}
+
+TEST(ExtraScenario, TheYardOpensFromBlackAndHoldsThePointerForTheLook) {
+    ExtraRun run(1);
+    platform::GameObject* black = run.Find("OpeningBlack");
+    ASSERT_NE(black, nullptr);
+    run.engine.RunFrame(kDt);
+    EXPECT_GT(black->GetComponent<platform::Image>()->color.a, 0.5f);
+    for (int i = 0; i < kFps / 2; ++i) run.engine.RunFrame(kDt);
+    EXPECT_EQ(black->GetComponent<platform::Image>()->color.a, 0.0f);
+    EXPECT_FALSE(platform::Cursor::visible);
+    EXPECT_EQ(platform::Cursor::lockState, platform::CursorLockMode::Locked);
 }
 
 }  // namespace
