@@ -1,18 +1,21 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "platform/animation/Animation.h"
-#include "platform/animation/internal/AnimationSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
 namespace {
 
-// 20 rigs with three clips each, two of them cross-fading, as the hunter
-// and the doors of the house do. One iteration is one frame's sampling.
+// 20 rigs with three clips each, cross-fading back and forth between two of
+// them as the hunter does, so that most frames sample both clips. One
+// iteration is one 60 Hz frame of a scene holding only the rigs.
 void SampleTwentyRigs(benchmark::State& state) {
     platform::Engine engine({.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = false});
-    engine.scenes().Register(0, "Bench", [](platform::Scene& s) {
+    std::vector<platform::Animation*> rigs;
+    engine.scenes().Register(0, "Bench", [&rigs](platform::Scene& s) {
         for (int i = 0; i < 20; ++i) {
             auto& rig = s.CreateObject("Rig");
             auto& body = s.CreateObject("Body", &rig.transform());
@@ -28,12 +31,21 @@ void SampleTwentyRigs(benchmark::State& state) {
                 a.AddClip(std::move(c));
             }
             a.Play("walk");
-            a.CrossFade("idle", 1000);
+            rigs.push_back(&a);
         }
     });
     engine.LoadSceneNow(0);
-    auto& system = engine.System<platform::AnimationSystem>();
-    for (auto _ : state) system.AfterUpdate();
+    // A 0.4 s fade started every half second: four frames in five blend.
+    constexpr int kFramesPerSwitch = 30;
+    int frame = 0;
+    bool toIdle = true;
+    for (auto _ : state) {
+        if (frame++ % kFramesPerSwitch == 0) {
+            for (platform::Animation* a : rigs) a->CrossFade(toIdle ? "idle" : "walk", 0.4f);
+            toIdle = !toIdle;
+        }
+        engine.RunFrame(1.0f / 60);
+    }
 }
 BENCHMARK(SampleTwentyRigs)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include "BoxSoup.h"
+#include "Figures.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -14,6 +15,7 @@
 #include "platform/navigation/internal/NavMeshBuilder.h"
 #include "platform/navigation/internal/NavMeshData.h"
 #include "platform/navigation/internal/NavigationSystem.h"
+#include "scenes/Scenes.h"
 
 using platform::NavMeshBuilder;
 using platform::NavMeshBuildSettings;
@@ -96,18 +98,35 @@ void BM_BuildHouseLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildHouseLevel)->Unit(benchmark::kMillisecond);
 
-void BM_PathQueryThroughOurLayer(benchmark::State& state) {
-    const NavMeshData& mesh = LevelMesh();
-    std::vector<Vector3> corners;
+// The real house's static colliders, as its scene load hands them to the build.
+void BM_BuildRealHouse(benchmark::State& state) {
+    platform::Engine engine({.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = false});
+    scenes::RegisterAll(engine.scenes());
+    engine.LoadSceneNow(1);
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;
+    engine.System<platform::NavigationSystem>().Gather(vertices, indices);
+    int polygons = 0;
     for (auto _ : state) {
-        mesh.CalculatePath(kFrom, kTo, kExtents, corners);
-        benchmark::DoNotOptimize(corners.data());
+        std::string error;
+        auto mesh = NavMeshBuilder::Build(vertices, indices, NavMeshBuildSettings{}, error);
+        if (!mesh) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        polygons = mesh->size().polygons;
     }
-    state.counters["corners"] = static_cast<double>(corners.size());
+    state.counters["triangles"] = static_cast<double>(indices.size() / 3);
+    state.counters["polygons"] = polygons;
 }
-BENCHMARK(BM_PathQueryThroughOurLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildRealHouse)->Unit(benchmark::kMillisecond);
 
-void BM_PathQueryRawDetour(benchmark::State& state) {
+int PathThroughOurLayer(std::vector<Vector3>& corners) {
+    LevelMesh().CalculatePath(kFrom, kTo, kExtents, corners);
+    return static_cast<int>(corners.size());
+}
+
+int PathRawDetour() {
     const NavMeshData& mesh = LevelMesh();
     dtNavMeshQuery& q = mesh.query();
     const dtQueryFilter& filter = mesh.filter();
@@ -115,15 +134,26 @@ void BM_PathQueryRawDetour(benchmark::State& state) {
     dtPolyRef path[2048];
     float straight[256 * 3];
     int corners = 0;
-    for (auto _ : state) {
-        dtPolyRef startRef = 0, endRef = 0;
-        q.findNearestPoly(&from.x, &extents.x, &filter, &startRef, &start.x);
-        q.findNearestPoly(&to.x, &extents.x, &filter, &endRef, &end.x);
-        int count = 0;
-        q.findPath(startRef, endRef, &start.x, &end.x, &filter, path, &count, 2048);
-        q.findStraightPath(&start.x, &end.x, path, count, straight, nullptr, nullptr, &corners, 256);
-        benchmark::DoNotOptimize(straight);
-    }
+    dtPolyRef startRef = 0, endRef = 0;
+    q.findNearestPoly(&from.x, &extents.x, &filter, &startRef, &start.x);
+    q.findNearestPoly(&to.x, &extents.x, &filter, &endRef, &end.x);
+    int count = 0;
+    q.findPath(startRef, endRef, &start.x, &end.x, &filter, path, &count, 2048);
+    q.findStraightPath(&start.x, &end.x, path, count, straight, nullptr, nullptr, &corners, 256);
+    benchmark::DoNotOptimize(straight);
+    return corners;
+}
+
+void BM_PathQueryThroughOurLayer(benchmark::State& state) {
+    std::vector<Vector3> corners;
+    for (auto _ : state) benchmark::DoNotOptimize(PathThroughOurLayer(corners));
+    state.counters["corners"] = static_cast<double>(corners.size());
+}
+BENCHMARK(BM_PathQueryThroughOurLayer)->Unit(benchmark::kMicrosecond);
+
+void BM_PathQueryRawDetour(benchmark::State& state) {
+    int corners = 0;
+    for (auto _ : state) corners = PathRawDetour();
     state.counters["corners"] = corners;
 }
 BENCHMARK(BM_PathQueryRawDetour)->Unit(benchmark::kMicrosecond);
@@ -193,4 +223,14 @@ BENCHMARK(BM_DoorObstacleCarveAndRestore)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::vector<Vector3> corners;
+    const bench::Figures ours = bench::TimeEach(3000, [&](int) { benchmark::DoNotOptimize(PathThroughOurLayer(corners)); });
+    const bench::Figures raw = bench::TimeEach(3000, [](int) { benchmark::DoNotOptimize(PathRawDetour()); });
+    bench::PrintPair("path/raw", "ours: NavMeshData::CalculatePath", ours, "raw: nearest polys, findPath, straight path",
+                     raw);
+    return 0;
+}

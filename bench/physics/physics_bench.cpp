@@ -1,14 +1,16 @@
 // Rays and controller moves in a house-sized world of about 200 static boxes,
-// beside the same work done on raw Bullet.
+// beside the same work done on raw Bullet in the same world.
 #include <btBulletDynamicsCommon.h>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
+#include "Figures.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -61,66 +63,19 @@ void BuildHouse(Scene& s) {
     }
 }
 
-void BM_RaycastOurs(benchmark::State& state) {
-    Engine engine({.headless = true, .seed = 1});
-    engine.scenes().Register(0, "House", BuildHouse);
-    engine.LoadSceneNow(0);
-    Rays rays;
-    std::size_t i = 0, hits = 0;
-    for (auto _ : state) {
-        const auto& [o, d] = rays.list[i++ & 255];
-        RaycastHit hit;
-        hits += Physics::Raycast(o, d, hit, 20);
-        benchmark::DoNotOptimize(hit);
-    }
-    benchmark::DoNotOptimize(hits);
+constexpr int kSamples = 3000;
+constexpr int kRaysPerSample = 10;
+constexpr float kStepOffset = 0.3f;
+
+// The walk a player makes each frame: the move itself, then the move that keeps the feet on the floor.
+Vector3 Heading(int i) {
+    const float t = 0.02f * static_cast<float>(i);
+    return Vector3{std::sin(t), 0, std::cos(t * 0.7f)} * (5.3f / 60);
 }
-BENCHMARK(BM_RaycastOurs);
 
-// The same boxes in a bare Bullet collision world, for the raw figures.
-struct RawHouse {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &config};
-    std::vector<std::unique_ptr<btBoxShape>> shapes;
-    std::vector<std::unique_ptr<btCollisionObject>> objects;
+}  // namespace
 
-    RawHouse() {
-        for (const BoxSpec& b : House()) {
-            shapes.push_back(std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f));
-            objects.push_back(std::make_unique<btCollisionObject>());
-            objects.back()->setCollisionShape(shapes.back().get());
-            objects.back()->getWorldTransform().setOrigin({b.position.x, b.position.y, b.position.z});
-            world.addCollisionObject(objects.back().get());
-        }
-        world.updateAabbs();
-    }
-    ~RawHouse() {
-        for (auto& o : objects) world.removeCollisionObject(o.get());
-    }
-};
-
-void BM_RaycastRawBullet(benchmark::State& state) {
-    RawHouse raw;
-    btCollisionWorld& world = raw.world;
-    Rays rays;
-    std::size_t i = 0, hits = 0;
-    for (auto _ : state) {
-        const auto& [o, d] = rays.list[i++ & 255];
-        btVector3 from(o.x, o.y, o.z), to = from + btVector3(d.x, d.y, d.z) * 20;
-        btCollisionWorld::ClosestRayResultCallback cb(from, to);
-        world.rayTest(from, to, cb);
-        hits += cb.hasHit();
-        benchmark::DoNotOptimize(cb.m_hitPointWorld);
-    }
-    benchmark::DoNotOptimize(hits);
-}
-BENCHMARK(BM_RaycastRawBullet);
-
-// One walking move and one ground-stick move, as the player makes each frame,
-// counted as two moves.
-void BM_ControllerMove(benchmark::State& state) {
+int main() {
     Engine engine({.headless = true, .seed = 1});
     CharacterController* cc = nullptr;
     engine.scenes().Register(0, "House", [&](Scene& s) {
@@ -129,33 +84,74 @@ void BM_ControllerMove(benchmark::State& state) {
         p.transform().SetPosition({2.5f, 1.05f, 2.5f});
         cc = &p.AddComponent<CharacterController>();
         cc->radius = 0.4f;
+        cc->stepOffset = kStepOffset;
     });
     engine.LoadSceneNow(0);
-    float t = 0;
-    for (auto _ : state) {
-        t += 0.02f;
-        Vector3 dir{std::sin(t), 0, std::cos(t * 0.7f)};
-        cc->Move(dir * (5.3f / 60));
+    for (int i = 0; i < 10; ++i) engine.RunFrame(1.0f / 60);
+    // Both sides ask the same stepped world: ours through the layer, raw straight to Bullet.
+    btCollisionWorld& world = PhysicsWorld::Current().bullet();
+    const Rays rays;
+
+    const bench::Figures oursRays = bench::TimeEach(kSamples, [&](int i) {
+        for (int r = 0; r < kRaysPerSample; ++r) {
+            const auto& [o, d] = rays.list[(i * kRaysPerSample + r) & 255];
+            RaycastHit hit;
+            benchmark::DoNotOptimize(Physics::Raycast(o, d, hit, 20));
+        }
+    });
+    const bench::Figures rawRays = bench::TimeEach(kSamples, [&](int i) {
+        for (int r = 0; r < kRaysPerSample; ++r) {
+            const auto& [o, d] = rays.list[(i * kRaysPerSample + r) & 255];
+            const btVector3 from(o.x, o.y, o.z), to = from + btVector3(d.x, d.y, d.z) * 20;
+            btCollisionWorld::ClosestRayResultCallback cb(from, to);
+            world.rayTest(from, to, cb);
+            benchmark::DoNotOptimize(cb.m_closestHitFraction);
+        }
+    });
+
+    const bench::Figures oursMoves = bench::TimeEach(kSamples, [&](int i) {
+        cc->Move(Heading(i));
         cc->Move(Vector3::down() * (15.0f / 60));
-    }
-    state.SetItemsProcessed(state.iterations() * 2);
-}
-BENCHMARK(BM_ControllerMove);
-
-void BM_RawCapsuleSweep(benchmark::State& state) {
-    RawHouse raw;
-    btCollisionWorld& world = raw.world;
-    btCapsuleShape capsule(0.4f, 1.2f);
-    float t = 0;
-    for (auto _ : state) {
-        t += 0.02f;
-        btTransform a(btQuaternion::getIdentity(), {2.5f, 1.05f, 2.5f});
-        btTransform b(btQuaternion::getIdentity(), btVector3(2.5f, 1.05f, 2.5f) + btVector3(std::sin(t), 0, std::cos(t)) * 0.09f);
+    });
+    // What those two moves ask of Bullet when nothing is in the way: each first looks for overlaps, the walk
+    // then rises by the step, goes and comes down again, and the second goes down.
+    btCapsuleShape capsule(0.4f, cc->height - 0.8f);
+    btCollisionObject self;
+    self.setCollisionShape(&capsule);
+    btVector3 p(2.5f, 1.05f, 2.5f);
+    auto sweep = [&](const btVector3& motion) {
+        const btTransform a(btQuaternion::getIdentity(), p), b(btQuaternion::getIdentity(), p + motion);
         btCollisionWorld::ClosestConvexResultCallback cb(a.getOrigin(), b.getOrigin());
-        world.convexSweepTest(&capsule, a, b, cb);
-        benchmark::DoNotOptimize(cb.m_closestHitFraction);
-    }
-}
-BENCHMARK(BM_RawCapsuleSweep);
+        world.convexSweepTest(&capsule, a, b, cb, 0);
+        p += motion * cb.m_closestHitFraction;
+    };
+    auto overlaps = [&] {
+        self.setWorldTransform(btTransform(btQuaternion::getIdentity(), p));
+        struct Deepest : btCollisionWorld::ContactResultCallback {
+            float depth = 0;
+            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                                     const btCollisionObjectWrapper*, int, int) override {
+                depth = std::max(depth, -cp.getDistance());
+                return 0;
+            }
+        } cb;
+        world.contactTest(&self, cb);
+        benchmark::DoNotOptimize(cb.depth);
+    };
+    const bench::Figures rawMoves = bench::TimeEach(kSamples, [&](int i) {
+        const Vector3 walk = Heading(i);
+        overlaps();
+        sweep({0, kStepOffset, 0});
+        sweep({walk.x, 0, walk.z});
+        sweep({0, -kStepOffset, 0});
+        overlaps();
+        sweep({0, -15.0f / 60, 0});
+    });
 
-}  // namespace
+    std::printf("a house of %zu boxes, %d samples each\n", House().size(), kSamples);
+    bench::PrintPair("raycast/raw", "ours: 10 rays through Physics::Raycast", oursRays, "raw: the same 10 btCollisionWorld::rayTest",
+                     rawRays);
+    bench::PrintPair("controller/raw", "ours: a walk and a ground-stick move", oursMoves,
+                     "raw: their overlap tests and sweeps", rawMoves);
+    return 0;
+}

@@ -5,11 +5,10 @@
 
 #include <DetourCrowd.h>
 
-#include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <vector>
 
+#include "Figures.h"
 #include "hunter/Crone_AI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -32,27 +31,6 @@ constexpr int kFrames = 3000;
 constexpr int kRays = 9;
 constexpr int kSweeps = 2;
 
-struct Figures {
-    double median, p99, worst;
-};
-
-template <class F>
-Figures Time(F&& frame) {
-    std::vector<double> us;
-    us.reserve(kFrames);
-    for (int i = 0; i < kFrames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        frame(i);
-        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(us.begin(), us.end());
-    return {us[kFrames / 2], us[kFrames * 99 / 100], us.back()};
-}
-
-void Print(const char* what, const Figures& f) {
-    std::printf("%-34s median %8.1f us, 99th percentile %8.1f us, worst %8.1f us\n", what, f.median, f.p99, f.worst);
-}
-
 }  // namespace
 
 int main() {
@@ -74,7 +52,7 @@ int main() {
     for (int i = 0; i < 60; ++i) walk(i);
 
     const bool active = started();
-    const Figures ours = Time(walk);
+    const bench::Figures ours = bench::TimeEach(kFrames, walk);
 
     // The same world, reached past our layer.
     btDiscreteDynamicsWorld& world = platform::PhysicsWorld::Current().bullet();
@@ -82,7 +60,7 @@ int main() {
     btCapsuleShape capsule(0.3f, 1.1f);
     const btVector3 eye(4.0f, 4.1f, 9.0f);
     double fixedDebt = 0;
-    const Figures floor = Time([&](int i) {
+    const bench::Figures floor = bench::TimeEach(kFrames, [&](int i) {
         for (int r = 0; r < kRays; ++r) {
             const float a = 0.7f * static_cast<float>(i + r);
             const float reach = r < 3 ? 20.0f : 1.5f;
@@ -104,8 +82,7 @@ int main() {
     // Her round, a chase, a capture and the next day's wake-up: frames as the game has them.
     std::printf("headless house frames from the hand-over on, player walking, Crone %s, %d frames each:\n",
                 active ? "on her round" : "NOT ACTIVE", kFrames);
-    Print("ours (the whole engine frame)", ours);
-    Print("floor (raw Bullet and Detour calls)", floor);
-    std::printf("ratio house/floor: %.2f (target <= 2.5)\n", ours.median / floor.median);
+    bench::PrintPair("house/floor", "ours (the whole engine frame)", ours, "floor (raw Bullet and Detour calls)", floor);
+    std::printf("(target <= 2.5)\n");
     return 0;
 }

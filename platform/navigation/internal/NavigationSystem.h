@@ -39,6 +39,8 @@ public:
     bool hasMesh() const { return mesh_ != nullptr; }
 
     bool SamplePosition(Vector3 source, Vector3& result, float maxDistance);
+    // The loaded scene's static colliders as the triangle soup a build reads.
+    void Gather(std::vector<Vector3>& vertices, std::vector<int>& indices) const;
 
     // Engine side, for the components.
     NavMeshData* mesh() const { return mesh_.get(); }
@@ -59,14 +61,13 @@ private:
     void EnsureMesh();
     // Brings the tile cache in line with the obstacles; true when tiles changed.
     bool SyncObstacles();
-    void Gather(std::vector<Vector3>& vertices, std::vector<int>& indices) const;
 
     std::unique_ptr<NavMeshData> mesh_;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     std::vector<NavMeshAgent*> agents_;
     std::vector<ObstacleEntry> obstacles_;
-    bool tilesDirty_ = false;
-    bool meshStale_ = true;  // the loaded scene's geometry has not been read yet  // an obstacle left the cache since the last update
+    bool tilesDirty_ = false;  // an obstacle left the cache since the last update
+    bool meshStale_ = true;    // the loaded scene's geometry has not been read yet
 };
 
 }  // namespace platform
