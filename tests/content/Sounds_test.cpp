@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -71,10 +72,20 @@ const Expect kExpected[] = {
     {"menu_music_original", Kind::Loop, 10, 30, 200, 3000},    {"menu_music_horror", Kind::Loop, 10, 30, 50, 3000},
 };
 
+// One folder a process, gone when the tests end: test runs of other checkouts on the same machine write the
+// same names.
+struct RenderFolder {
+    fs::path dir = fs::temp_directory_path() / ("cronehouse_sounds_" + std::to_string(getpid()));
+    RenderFolder() { fs::create_directories(dir); }
+    ~RenderFolder() {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+};
+
 fs::path RenderDir() {
-    fs::path dir = fs::temp_directory_path() / "cronehouse_sounds";
-    fs::create_directories(dir);
-    return dir;
+    static const RenderFolder folder;
+    return folder.dir;
 }
 
 // The fundamental in Hz of the loudest 60 ms, from the autocorrelation peak.
