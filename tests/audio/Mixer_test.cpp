@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -113,7 +114,7 @@ TEST(MixerSum, KeepsEachVoicesPlaceAcrossHandoversAndEndsOnceClips) {
 }
 
 TEST(SdlDevice, DiskDriverWritesTheRealMix) {
-    auto path = std::filesystem::temp_directory_path() / "cronehouse_mixer_disk.raw";
+    auto path = std::filesystem::temp_directory_path() / ("cronehouse_mixer_disk_" + std::to_string(getpid()) + ".raw");
     std::filesystem::remove(path);
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SDL2/SDL.h>
 #include <stb_image.h>
@@ -240,7 +241,7 @@ TEST(Window, ScreenshotsArePngsOfTheLastFrameWithTheTopRowFirst) {
     OPEN_OR_SKIP(scene, [&](Scene& s) { AddCamera(s, {0, 0, 0}, {0, 0, 0}); });
     Draw2D::Quad({0, 110}, {20, 120}, Color::red());
     scene.Frame();
-    const auto path = std::filesystem::temp_directory_path() / "render_tests_shot.png";
+    const auto path = std::filesystem::temp_directory_path() / ("render_tests_shot_" + std::to_string(getpid()) + ".png");
     std::string error;
     ASSERT_TRUE(scene.window->SaveScreenshot(path.string(), error)) << error;
     int w = 0, h = 0, n = 0;
