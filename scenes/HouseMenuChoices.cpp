@@ -9,7 +9,6 @@
 #include "items/SpawnManager.h"
 #include "menus/CroneShowManager.h"
 #include "menus/GameSceneMusicController.h"
-#include "menus/MenuNavigation.h"
 #include "menus/MusicToggleController.h"
 #include "menus/OutlineControl.h"
 #include "menus/SettingsManager.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/Toggle.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/SettingsPanel.h"
 
 namespace scenes {
 
@@ -84,16 +84,18 @@ GameObject& Doll() {
 
 void AddSettingsPanel(platform::Scene& scene, const HouseMenuChoicesRefs& refs, GameObject& music) {
     GameObject& canvas = W::Canvas("Settings Canvas", 70);
-    GameObject& panel = W::Panel(canvas, "Settings Panel", {0.5f, 0.5f}, {640, 380});
-    W::Label(panel, "Settings Title", "暂停  Paused", 36, {0.5f, 1}, {600, 50}, {0, -40});
+    SettingsPanel panel(canvas, "Settings Panel", {});
+    SettingsPage& game = panel.AddPage("Pause", {"暂停", "Paused"});
     platform::Text* valueText = nullptr;
-    auto& slider = W::Slider(panel, "Sensitivity", "灵敏度  Look speed", W::Row(1, 60), &valueText);
-    auto& musicOn = W::Toggle(panel, "Music Toggle", "音乐  Music", W::Row(2, 60));
-    auto& resume = W::Button(panel, "Continue", "继续  Continue", W::Row(3, 80));
-    auto& exit = W::Button(panel, "Exit", "回到主菜单  Main menu", W::Row(4, 80));
+    auto& slider = game.Visit(W::Slider(*game.root, "Sensitivity", {"灵敏度", "Look speed"}, SettingsPage::Row(0), &valueText));
+    auto& musicOn = game.Visit(W::Toggle(*game.root, "Music Toggle", {"音乐", "Music"}, SettingsPage::Row(1)));
+    AddCommonSettingsPages(panel);
+    auto& resume = panel.AddButton("Continue", {"继续", "Continue"}, -150);
+    auto& exit = panel.AddButton("Exit", {"回到主菜单", "Main menu"}, 150);
+    panel.Finish(nullptr);
 
     auto& settings = scene.CreateObject("Settings").AddComponent<menus::SettingsManager>();
-    settings.settingsPanel = &panel;
+    settings.settingsPanel = &panel.panel();
     settings.sensitivitySlider = &slider;
     settings.sensitivityValueText = valueText;
     settings.continueButton = &resume;
@@ -103,7 +105,7 @@ void AddSettingsPanel(platform::Scene& scene, const HouseMenuChoicesRefs& refs, 
     if (refs.touch) {
         GameObject& corner = W::Group(canvas, "Settings Corner");
         // At the top's middle: the corners hold the frame counter and the minimap, the sides the thumbs' controls.
-        auto& open = W::Button(corner, "Settings Button", "设置  Settings", {0, -40}, 180);
+        auto& open = W::Button(corner, "Settings Button", {"设置", "Settings"}, {0, -40}, 180);
         auto* rect = open.gameObject().GetComponent<platform::RectTransform>();
         rect->anchorMin = rect->anchorMax = {0.5f, 1};
         settings.settingsButton = &open;
@@ -114,10 +116,6 @@ void AddSettingsPanel(platform::Scene& scene, const HouseMenuChoicesRefs& refs, 
     auto& musicSwitch = settings.gameObject().AddComponent<menus::MusicToggleController>();
     musicSwitch.musicToggle = &musicOn;
     musicSwitch.musicObject = &music;
-
-    auto& keys = panel.AddComponent<menus::MenuNavigation>();
-    keys.items = {&slider, &musicOn, &resume, &exit};
-    keys.focusMark = &W::FocusMark(panel);
 }
 
 }  // namespace

@@ -35,8 +35,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/Layers.h"
+#include "scenes/MenuChoicesPage.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/OpeningFade.h"
+#include "scenes/SettingsPanel.h"
 
 namespace scenes {
 
@@ -122,47 +124,40 @@ void MainMenu::Build(platform::Scene& scene) {
     GameObject& horror = Piece(music, "Horror Music", "menu_music_horror");
 
     GameObject& canvas = W::Canvas("Menu Canvas", 0);
-    // The title goes with the buttons: the settings panel takes the whole left side.
+    // The title goes with the buttons: the settings panel takes the middle of the screen.
     GameObject& front = W::Group(canvas, "Front");
-    W::Label(front, "Title", "老妪之屋", 72, {0.25f, 1}, {560, 90}, {0, -110});
-    W::Label(front, "Subtitle", "CRONEHOUSE", 30, {0.25f, 1}, {560, 40}, {0, -175});
+    W::Label(front, "Title", {"老妪之屋", "CRONEHOUSE"}, 72, {0.25f, 1}, {560, 90}, {0, -110});
+    W::Label(front, "Subtitle", {"CRONEHOUSE", "老妪之屋"}, 30, {0.25f, 1}, {560, 40}, {0, -175});
     GameObject& buttons = W::Panel(front, "Main Panel", {0.25f, 0.5f}, {400, 270}, {0, -75});
-    auto& start = W::Button(buttons, "Start", "开始游戏  Start", W::Row(0, 50));
-    auto& quickStart = W::Button(buttons, "Quick Start", "直接开始  Quick start", W::Row(1, 50));
-    auto& openSettings = W::Button(buttons, "Settings", "设置  Settings", W::Row(2, 50));
-    auto& quit = W::Button(buttons, "Quit", "退出  Quit", W::Row(3, 50));
+    auto& start = W::Button(buttons, "Start", {"开始游戏", "Start"}, W::Row(0, 50));
+    auto& quickStart = W::Button(buttons, "Quick Start", {"直接开始", "Quick start"}, W::Row(1, 50));
+    auto& openSettings = W::Button(buttons, "Settings", {"设置", "Settings"}, W::Row(2, 50));
+    auto& quit = W::Button(buttons, "Quit", {"退出", "Quit"}, W::Row(3, 50));
 
-    GameObject& settings = W::Panel(canvas, "Settings Panel", {0.5f, 0.5f}, {640, 680}, {-240, 0});
-    auto& presets = W::Dropdown(settings, "Spawn Preset", "物品布局  Item layout", W::Row(0, 36));
-    auto& seed = W::InputField(settings, "Seed", "种子  Seed", "可留空  optional", W::Row(1, 36));
-    auto& musicOn = W::Toggle(settings, "Music Toggle", "音乐  Music", W::Row(2, 36));
-    auto& originalOn = W::Toggle(settings, "Original Music Toggle", "原版音乐  Original music", W::Row(3, 36));
-    auto& croneOn = W::Toggle(settings, "Crone Toggle", "老妪出没  Crone hunts", W::Row(4, 36));
-    std::vector<platform::Toggle*> objectToggles = {
-        &W::Toggle(settings, "Object 0", "走廊的画像  Hall portrait", W::Row(5, 36)),
-        &W::Toggle(settings, "Object 1", "客厅的摇椅  Rocking chair", W::Row(6, 36)),
-        &W::Toggle(settings, "Object 2", "童床上的娃娃  Doll on the bed", W::Row(7, 36)),
-    };
-    auto& outlineOn = W::Toggle(settings, "Outline Toggle", "物品轮廓  Item outlines", W::Row(8, 36));
-    auto& back = W::Button(settings, "Back", "返回  Back", W::Row(10, 36), 240);
+    SettingsPanel panel(canvas, "Settings Panel", {});
+    const MenuChoicesPage choices = MenuChoicesPage::Build(panel.AddPage("Choices", {"游戏", "Game"}));
+    AddCommonSettingsPages(panel);
+    auto& back = panel.AddButton("Back", {"返回", "Back"}, 0);
+    panel.Finish(&back);
+    GameObject& settings = panel.panel();
 
     GameObject& logic = scene.CreateObject("Main Menu");
     auto& controller = logic.AddComponent<menus::MainMenuController>();
-    controller.spawnPointDropdown = &presets;
+    controller.spawnPointDropdown = choices.presets;
     auto& seedManager = logic.AddComponent<menus::SeedInputManager>();
-    seedManager.seedInputField = &seed;
+    seedManager.seedInputField = choices.seed;
     auto& musicSwitch = logic.AddComponent<menus::MusicToggleController>();
-    musicSwitch.musicToggle = &musicOn;
+    musicSwitch.musicToggle = choices.music;
     musicSwitch.musicObject = &music;
     auto& musicChoice = logic.AddComponent<menus::MainMenuMusicController>();
-    musicChoice.musicToggle = &originalOn;
+    musicChoice.musicToggle = choices.originalMusic;
     musicChoice.originalMusicObject = &original;
     musicChoice.horrorMusicObject = &horror;
     auto& croneSwitch = logic.AddComponent<menus::CroneShowUIController>();
-    croneSwitch.croneToggle = &croneOn;
+    croneSwitch.croneToggle = choices.crone;
     croneSwitch.croneInMainMenu = &menuCrone;
-    logic.AddComponent<menus::MainMenuVisibilityController>().objectToggles = objectToggles;
-    logic.AddComponent<menus::MainMenuOutlineToggle>().outlineToggle = &outlineOn;
+    logic.AddComponent<menus::MainMenuVisibilityController>().objectToggles = choices.objects;
+    logic.AddComponent<menus::MainMenuOutlineToggle>().outlineToggle = choices.outlines;
     logic.AddComponent<menus::OutlineControl>();
     // Whatever the last scene did with the pointer and the clock, a menu needs the one free and the other running.
     logic.AddComponent<menus::CursorManager>();
@@ -181,13 +176,6 @@ void MainMenu::Build(platform::Scene& scene) {
     auto& mainKeys = buttons.AddComponent<menus::MenuNavigation>();
     mainKeys.items = {&start, &quickStart, &openSettings, &quit};
     mainKeys.focusMark = &W::FocusMark(buttons);
-    auto& settingsKeys = settings.AddComponent<menus::MenuNavigation>();
-    settingsKeys.items = std::vector<platform::Selectable*>{&presets, &seed, &musicOn, &originalOn, &croneOn};
-    settingsKeys.items.insert(settingsKeys.items.end(), objectToggles.begin(), objectToggles.end());
-    settingsKeys.items.push_back(&outlineOn);
-    settingsKeys.items.push_back(&back);
-    settingsKeys.focusMark = &W::FocusMark(settings);
-    settingsKeys.backButton = &back;
     settings.SetActive(false);
 }
 

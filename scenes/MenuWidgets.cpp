@@ -1,5 +1,6 @@
 #include "scenes/MenuWidgets.h"
 
+#include "menus/LocalizedText.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -32,12 +33,21 @@ GameObject& Widget(GameObject& parent, const std::string& name, Vector2 anchor, 
     return o;
 }
 
-platform::Text& Caption(GameObject& parent, const std::string& text, platform::TextAnchor alignment, float leftMargin = 0) {
+// A text that follows the language choice; empty words leave the text to whoever owns it.
+void Localize(platform::Text& t, const menus::Words& words) {
+    if (words.chinese.empty() && words.english.empty()) return;
+    auto& localized = t.gameObject().AddComponent<menus::LocalizedText>();
+    localized.text = &t;
+    localized.words = words;
+    t.text = menus::GameLanguage::Pick(words);
+}
+
+platform::Text& Caption(GameObject& parent, const menus::Words& text, platform::TextAnchor alignment, float leftMargin = 0) {
     GameObject& o = GameObject::Create(parent.name() + " Text", &parent.transform());
     o.SetLayer(Layers::UI);
     o.AddComponent<platform::RectTransform>().SetStretch(leftMargin, 0, 0, 0);
     auto& t = o.AddComponent<platform::Text>();
-    t.text = text;
+    Localize(t, text);
     t.fontSize = kFont;
     t.color = kPale;
     t.alignment = alignment;
@@ -53,7 +63,7 @@ platform::Image& Fill(GameObject& o, platform::Color color) {
 }
 
 // A row of a panel: the caption over its left half, the widget's own object over the right half.
-GameObject& RowWidget(GameObject& panel, const std::string& name, const std::string& text, Vector2 position) {
+GameObject& RowWidget(GameObject& panel, const std::string& name, const menus::Words& text, Vector2 position) {
     GameObject& row = Widget(panel, name + " Row", {0.5f, 1}, {560, 44}, position);
     Caption(row, text, platform::TextAnchor::MiddleLeft, 20);
     return Widget(row, name, {1, 0.5f}, {240, 40}, {-140, 0});
@@ -83,10 +93,10 @@ GameObject& MenuWidgets::Panel(GameObject& parent, const std::string& name, Vect
     return o;
 }
 
-platform::Text& MenuWidgets::Label(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
+platform::Text& MenuWidgets::Label(GameObject& parent, const std::string& name, const menus::Words& text, int fontSize,
                                    Vector2 anchor, Vector2 size, Vector2 position) {
     auto& t = Widget(parent, name, anchor, size, position).AddComponent<platform::Text>();
-    t.text = text;
+    Localize(t, text);
     t.fontSize = fontSize;
     t.color = kPale;
     t.alignment = platform::TextAnchor::MiddleCenter;
@@ -94,7 +104,7 @@ platform::Text& MenuWidgets::Label(GameObject& parent, const std::string& name, 
     return t;
 }
 
-platform::Button& MenuWidgets::Button(GameObject& panel, const std::string& name, const std::string& text,
+platform::Button& MenuWidgets::Button(GameObject& panel, const std::string& name, const menus::Words& text,
                                       Vector2 position, float width) {
     GameObject& o = Widget(panel, name, {0.5f, 1}, {width, 44}, position);
     auto& button = o.AddComponent<platform::Button>();
@@ -103,7 +113,7 @@ platform::Button& MenuWidgets::Button(GameObject& panel, const std::string& name
     return button;
 }
 
-platform::Toggle& MenuWidgets::Toggle(GameObject& panel, const std::string& name, const std::string& text,
+platform::Toggle& MenuWidgets::Toggle(GameObject& panel, const std::string& name, const menus::Words& text,
                                       Vector2 position) {
     GameObject& o = RowWidget(panel, name, text, position);
     o.GetComponent<platform::RectTransform>()->sizeDelta = {40, 40};
@@ -117,21 +127,21 @@ platform::Toggle& MenuWidgets::Toggle(GameObject& panel, const std::string& name
     return toggle;
 }
 
-platform::Dropdown& MenuWidgets::Dropdown(GameObject& panel, const std::string& name, const std::string& text,
+platform::Dropdown& MenuWidgets::Dropdown(GameObject& panel, const std::string& name, const menus::Words& text,
                                           Vector2 position) {
     GameObject& o = RowWidget(panel, name, text, position);
     auto& dropdown = o.AddComponent<platform::Dropdown>();
     dropdown.targetGraphic = &Fill(o, kWidget);
-    dropdown.captionText = &Caption(o, "", platform::TextAnchor::MiddleLeft, 12);
+    dropdown.captionText = &Caption(o, {}, platform::TextAnchor::MiddleLeft, 12);
     return dropdown;
 }
 
-platform::InputField& MenuWidgets::InputField(GameObject& panel, const std::string& name, const std::string& text,
-                                              const std::string& placeholder, Vector2 position) {
+platform::InputField& MenuWidgets::InputField(GameObject& panel, const std::string& name, const menus::Words& text,
+                                              const menus::Words& placeholder, Vector2 position) {
     GameObject& o = RowWidget(panel, name, text, position);
     auto& field = o.AddComponent<platform::InputField>();
     field.targetGraphic = &Fill(o, kWidget);
-    field.textComponent = &Caption(o, "", platform::TextAnchor::MiddleLeft, 12);
+    field.textComponent = &Caption(o, {}, platform::TextAnchor::MiddleLeft, 12);
     platform::Text& hint = Caption(o, placeholder, platform::TextAnchor::MiddleLeft, 12);
     hint.color = {kPale.r, kPale.g, kPale.b, 0.4f};
     field.placeholder = &hint;
@@ -139,7 +149,7 @@ platform::InputField& MenuWidgets::InputField(GameObject& panel, const std::stri
     return field;
 }
 
-platform::Slider& MenuWidgets::Slider(GameObject& panel, const std::string& name, const std::string& text,
+platform::Slider& MenuWidgets::Slider(GameObject& panel, const std::string& name, const menus::Words& text,
                                       Vector2 position, platform::Text** valueText) {
     GameObject& o = RowWidget(panel, name, text, position);
     o.GetComponent<platform::RectTransform>()->sizeDelta = {160, 24};
@@ -155,8 +165,17 @@ platform::Slider& MenuWidgets::Slider(GameObject& panel, const std::string& name
     GameObject& handle = Widget(o, name + " Handle", {0, 0.5f}, {14, 10}, {});
     slider.handleRect = handle.GetComponent<platform::RectTransform>();
     Fill(handle, kPale).raycastTarget = false;
-    *valueText = &Label(o, name + " Value", "", kFont, {1, 0.5f}, {60, 40}, {44, 0});
+    *valueText = &Label(o, name + " Value", {}, kFont, {1, 0.5f}, {60, 40}, {44, 0});
     return slider;
+}
+
+platform::Button& MenuWidgets::Tab(GameObject& panel, const std::string& name, const menus::Words& text,
+                                   Vector2 position, float width, GameObject** mark) {
+    platform::Button& tab = Button(panel, name, text, position, width);
+    GameObject& bar = Widget(tab.gameObject(), name + " Mark", {0.5f, 0}, {width - 16, 4}, {0, 2});
+    Fill(bar, kGold).raycastTarget = false;
+    *mark = &bar;
+    return tab;
 }
 
 GameObject& MenuWidgets::FocusMark(GameObject& panel) {

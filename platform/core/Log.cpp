@@ -62,6 +62,11 @@ void Log::Write(Level level, std::string_view text) {
     if (keep_) lines_.push_back(std::move(line));
 }
 
+void Log::WriteWarningOnce(std::string_view text) {
+    if (!warnedOnce_.emplace(text).second) return;
+    Write(Level::Warning, text);
+}
+
 bool Log::Contains(std::string_view text) const { return Count(text) > 0; }
 
 std::size_t Log::Count(std::string_view text) const {
@@ -81,6 +86,13 @@ void Log::Info(std::string_view text) {
 void Log::Warning(std::string_view text) {
     if (Engine::HasCurrent())
         Engine::Current().log().Write(Level::Warning, text);
+    else
+        WriteLoose(Level::Warning, text);
+}
+
+void Log::WarningOnce(std::string_view text) {
+    if (Engine::HasCurrent())
+        Engine::Current().log().WriteWarningOnce(text);
     else
         WriteLoose(Level::Warning, text);
 }

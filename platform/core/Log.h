@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
+    // A warning this run has not written yet; the same text again writes nothing.
+    static void WarningOnce(std::string_view text);
 
     // Engine side.
     Log();
@@ -35,6 +38,7 @@ public:
     // Why the first failed write to the file failed; empty while all went well.
     const std::string& writeError() const { return writeError_; }
     void Write(Level level, std::string_view text);
+    void WriteWarningOnce(std::string_view text);
     void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
     // Keeps every line in memory too (for tests).
     void SetKeepLines(bool keep) { keep_ = keep; }
@@ -52,6 +56,7 @@ private:
     bool keep_ = false;
     std::function<double()> clock_;
     std::vector<Line> lines_;
+    std::set<std::string, std::less<>> warnedOnce_;
 };
 
 }  // namespace platform

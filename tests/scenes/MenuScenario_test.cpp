@@ -215,7 +215,7 @@ TEST(MenuScenario, EscapeInTheHousePausesAndItsExitReturnsToTheMenuAtFullSpeed) 
 
     // Paused, the script's clock stands still too: the pointer comes from here.
     house.engine.RunFrame(house_scenario::kDt, [](platform::Input& in) {
-        in.SetMousePosition({640, 254});
+        in.SetMousePosition({790, 70});
         in.SetMouseButton(0, true);
     });
     house.engine.RunFrame(house_scenario::kDt, [](platform::Input& in) { in.SetMouseButton(0, false); });
