@@ -35,6 +35,7 @@
 #include "platform/render/Camera.h"
 #include "player/PlayerDeath.h"
 #include "player/PlayerMovement.h"
+#include "player/PadRumble.h"
 
 namespace hunter {
 
@@ -221,6 +222,7 @@ void Crone_AI::EnterChasingPlayer() {
     Log::Info("Crone_AI: 发现玩家！开始追逐！");
     captureClue.sightDistance = Vector3::Distance(transform().position(), playerTransform->position());
     if (detectPlayerSound && Alive(detectSoundSource)) detectSoundSource->PlayOneShot(detectPlayerSound);
+    player::PadRumble::Shriek();
     currentState = AIState::ChasingPlayer;
     agent->speed = chaseSpeed;
     canHearSound = false;

@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "player/PadRumble.h"
 
 namespace noise {
 
@@ -23,7 +24,8 @@ constexpr float kSmallest = 28, kLargest = 96;  // canvas units
 }  // namespace
 
 void NoiseDisplay::OnEnable() {
-    auto show = [this](platform::Vector3 at) { Show(at); };
+    // These three are the player's own doing; a pad answers them as loud as they were.
+    auto show = [this](platform::Vector3 at) { player::PadRumble::Noise(Show(at)); };
     SoundFloor::OnSoundPlayed.Subscribe(this, show);
     SoundBell::OnBellSound.Subscribe(this, show);
     ObjectSoundController::OnObjectFallenSound.Subscribe(this, show);

@@ -5,6 +5,7 @@
 #include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "player/PadRumble.h"
 
 namespace player {
 
@@ -29,6 +30,7 @@ void BearTrap::Trigger(platform::GameObject* player) {
     CurrentState = TrapState::Triggered;
     if (trapAnimation && trapAnimation->GetClip(trapAnimName)) trapAnimation->Play(trapAnimName);
     if (audioSource && trapClipSound) audioSource->PlayOneShot(trapClipSound);
+    PadRumble::TrapSnap();
 }
 
 void BearTrap::Release() {

@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Image.h"
+#include "player/PadRumble.h"
 
 namespace player {
 
@@ -46,6 +47,7 @@ void PlayerDeath::Die() {
         return;
     }
     dayManager->ShowClearBlackout();
+    PadRumble::Capture();
     if (!useSecondDeathMode) ShowImage(bloodScreenImage, 1);
     DropHeldItem();
     dayManager->SetPlayerUIActive(false);

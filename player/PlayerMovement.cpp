@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/animation/Animation.h"
+#include "player/Controls.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldSetter.h"
@@ -68,10 +69,16 @@ void PlayerMovement::Look() {
     float pitch = 0;
     if (!useTouchControl) {
         yaw = platform::Input::GetAxis("Mouse X") * mouseSensitivity;
-        pitch = platform::Input::GetAxis("Mouse Y") * mouseSensitivity;
+        pitch = platform::Input::GetAxis("Mouse Y") * mouseSensitivity * (Controls::InvertMouseY() ? -1.0f : 1.0f);
     } else if (fixedTouchField && fixedTouchField->Pressed) {
         yaw = fixedTouchField->TouchDist.x * touchSensitivity;
         pitch = fixedTouchField->TouchDist.y * touchSensitivity;
+    }
+    // The pad's right stick turns at its own speed, in degrees a second at full tilt.
+    if (platform::Input::padConnected()) {
+        const float turn = Controls::PadLookSpeed() * platform::Time::deltaTime();
+        yaw += platform::Input::GetPadAxis(platform::PadAxis::RightX) * turn;
+        pitch += platform::Input::GetPadAxis(platform::PadAxis::RightY) * turn * (Controls::PadInvertY() ? -1.0f : 1.0f);
     }
     xRotation = platform::Mathf::Clamp(xRotation - pitch, -lookXLimit, lookXLimit);
     if (playerCamera) playerCamera->transform().SetLocalRotation(platform::Quaternion::Euler(xRotation, 0, 0));

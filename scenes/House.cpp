@@ -16,6 +16,7 @@
 #include "scenes/HouseCabinets.h"
 #include "scenes/HouseBeds.h"
 #include "scenes/HouseChaseMusic.h"
+#include "scenes/HouseControls.h"
 #include "scenes/HouseCrone.h"
 #include "scenes/HouseDays.h"
 #include "scenes/HouseDeath.h"
@@ -110,6 +111,7 @@ void House::Build(platform::Scene& scene) {
     AddHouseCaptureCaption(scene, ai);
     AddHouseAmbience(scene);
     AddHouseProps(scene);
+    days.playerUIs.push_back(&AddHouseControls(scene, eye));
     AddHouseMenuChoices(scene, {.crone = &crone,
                                 .playerMovement = movement,
                                 .playerUIs = days.playerUIs,

@@ -15,6 +15,14 @@ void Audio::ReportPlays(std::function<void(const PlayedSound&)> report) {
     Engine::Current().System<AudioSystem>().SetPlayReport(std::move(report));
 }
 
+void Audio::SubscribePlays(const void* owner, std::function<void(const PlayedSound&)> handler) {
+    Engine::Current().System<AudioSystem>().played().Subscribe(owner, std::move(handler));
+}
+
+void Audio::UnsubscribePlays(const void* owner) {
+    if (AudioSystem* audio = Engine::Current().FindSystem<AudioSystem>()) audio->played().Unsubscribe(owner);
+}
+
 bool Audio::PlayBlocking(const AudioClip& clip, std::string& error) {
     Mixer mixer(SdlAudioDevice::kSampleRate);
     auto device = SdlAudioDevice::Open(mixer, "", error);

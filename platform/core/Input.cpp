@@ -22,6 +22,11 @@ constexpr float kLookLimit = 1000.0f;
 // Far outside any screen, in pixels.
 constexpr float kScreenLimit = 1e6f;
 
+// Sticks rest a little off centre; a push inside this reads as none.
+constexpr float kStickDeadZone = 0.2f;
+// A stick pushed this far counts as the player taking up the pad.
+constexpr float kStickInUse = 0.5f;
+
 // NaN reads as no input; everything else is held inside the limit.
 float Bounded(float v, float limit) { return std::isnan(v) ? 0.0f : std::clamp(v, -limit, limit); }
 Vector2 Bounded(Vector2 v, float limit) { return {Bounded(v.x, limit), Bounded(v.y, limit)}; }
@@ -40,6 +45,17 @@ Vector2 Input::mousePosition() { return Engine::Current().input().mouse(); }
 int Input::touchCount() { return static_cast<int>(Engine::Current().input().activeTouches().size()); }
 const std::vector<Touch>& Input::touches() { return Engine::Current().input().activeTouches(); }
 const Touch* Input::GetTouchByFinger(int fingerId) { return Engine::Current().input().touchByFinger(fingerId); }
+std::optional<Key> Input::GetAnyKeyDown() { return Engine::Current().input().anyKeyDown(); }
+bool Input::GetPadButton(PadButton button) { return Engine::Current().input().padButton(button); }
+bool Input::GetPadButtonDown(PadButton button) { return Engine::Current().input().padButtonDown(button); }
+bool Input::GetPadButtonUp(PadButton button) { return Engine::Current().input().padButtonUp(button); }
+float Input::GetPadAxis(PadAxis axis) { return Engine::Current().input().padAxis(axis); }
+bool Input::padConnected() { return Engine::Current().input().padConnectedNow(); }
+bool Input::padInUse() { return Engine::Current().input().padInUseNow(); }
+void Input::Rebind(Key key, Key physical, std::optional<PadButton> pad) {
+    Engine::Current().input().BindKey(key, physical, pad);
+}
+void Input::ResetBindings() { Engine::Current().input().ClearBindings(); }
 std::optional<float> Input::scriptedLookPitch() { return Engine::Current().input().scriptedPitch(); }
 
 int Input::AxisIndex(std::string_view name) {
@@ -55,6 +71,9 @@ void Input::BeginFrame() {
     up_.fill(false);
     mouseDown_.fill(false);
     mouseUp_.fill(false);
+    padDown_.fill(false);
+    padUp_.fill(false);
+    firstDown_.reset();
     mouseDelta_ = Vector2::zero();
     scriptedPitch_.reset();
     DropTouches(true);
@@ -72,12 +91,82 @@ void Input::SetKey(Key key, bool down) {
     if (i < 0 || i >= kKeys || held_[i] == down) return;
     held_[i] = down;
     (down ? down_ : up_)[i] = true;
+    if (down) {
+        padInUse_ = false;
+        if (!firstDown_) firstDown_ = key;
+    }
+}
+
+void Input::BindKey(Key key, Key physical, std::optional<PadButton> pad) {
+    const int i = Index(key);
+    if (i < 0 || i >= kKeys || Index(physical) < 0 || Index(physical) >= kKeys) return;
+    bindings_[i] = {true, physical, pad && ValidPad(*pad) ? pad : std::nullopt};
+}
+
+void Input::ClearBindings() { bindings_.fill({}); }
+
+bool Input::key(Key k) const {
+    const int i = Index(k);
+    if (i < 0 || i >= kKeys) return false;
+    const Binding& b = bindings_[i];
+    if (!b.set) return held_[i];
+    return held_[Index(b.physical)] || (b.pad && padHeld_[PadIndex(*b.pad)]);
+}
+
+bool Input::keyDown(Key k) const {
+    const int i = Index(k);
+    if (i < 0 || i >= kKeys) return false;
+    const Binding& b = bindings_[i];
+    if (!b.set) return down_[i];
+    return down_[Index(b.physical)] || (b.pad && padDown_[PadIndex(*b.pad)]);
+}
+
+bool Input::keyUp(Key k) const {
+    const int i = Index(k);
+    if (i < 0 || i >= kKeys) return false;
+    const Binding& b = bindings_[i];
+    if (!b.set) return up_[i];
+    return up_[Index(b.physical)] || (b.pad && padUp_[PadIndex(*b.pad)]);
+}
+
+void Input::SetPadConnected(bool connected) {
+    padConnected_ = connected;
+    if (connected) return;
+    for (int b = 0; b < kPadButtons; ++b) SetPadButton(static_cast<PadButton>(b), false);
+    padAxes_.fill(0);
+    padInUse_ = false;
+}
+
+void Input::SetPadButton(PadButton button, bool down) {
+    if (!ValidPad(button)) return;
+    const int i = PadIndex(button);
+    if (padHeld_[i] == down) return;
+    padHeld_[i] = down;
+    (down ? padDown_ : padUp_)[i] = true;
+    if (down) padInUse_ = true;
+}
+
+void Input::SetPadAxis(PadAxis axis, float value) {
+    const int i = static_cast<int>(axis);
+    if (i < 0 || i >= kPadAxes) return;
+    padAxes_[i] = std::clamp(Bounded(value, 1.0f), -1.0f, 1.0f);
+    if (std::abs(padAxes_[i]) >= kStickInUse) padInUse_ = true;
+}
+
+float Input::padAxis(PadAxis axis) const {
+    const int i = static_cast<int>(axis);
+    if (i < 0 || i >= kPadAxes) return 0;
+    const float v = padAxes_[i];
+    if (std::abs(v) <= kStickDeadZone) return 0;
+    // Rescaled so that the stick starts from zero at the dead zone's edge and still reaches full at the rim.
+    return (v - std::copysign(kStickDeadZone, v)) / (1 - kStickDeadZone);
 }
 
 void Input::SetMouseButton(int button, bool down) {
     if (!ValidButton(button) || mouseHeld_[button] == down) return;
     mouseHeld_[button] = down;
     (down ? mouseDown_ : mouseUp_)[button] = true;
+    if (down) padInUse_ = false;
 }
 
 void Input::SetMousePosition(Vector2 position) { mousePosition_ = Bounded(position, kScreenLimit); }
@@ -105,14 +194,10 @@ void Input::ClearAxisOverride(std::string_view name) {
 }
 
 float Input::RawKeyboardAxis(int axis) const {
-    bool negative, positive;
-    if (axis == kHorizontal) {
-        negative = key(Key::A) || key(Key::LeftArrow);
-        positive = key(Key::D) || key(Key::RightArrow);
-    } else {
-        negative = key(Key::S) || key(Key::DownArrow);
-        positive = key(Key::W) || key(Key::UpArrow);
-    }
+    // Through the bindings: a player who moved walking to other keys walks with them.
+    const bool horizontal = axis == kHorizontal;
+    const bool negative = key(horizontal ? Key::A : Key::S) || key(horizontal ? Key::LeftArrow : Key::DownArrow);
+    const bool positive = key(horizontal ? Key::D : Key::W) || key(horizontal ? Key::RightArrow : Key::UpArrow);
     return static_cast<float>(positive) - static_cast<float>(negative);
 }
 
@@ -145,7 +230,9 @@ float Input::AxisValue(std::string_view name, bool smoothed) const {
     if (overrides_[a].set) return overrides_[a].value;
     if (a == kMouseX) return mouseDelta_.x;
     if (a == kMouseY) return mouseDelta_.y;
-    return smoothed ? smoothed_[a] : RawKeyboardAxis(a);
+    const float keys = smoothed ? smoothed_[a] : RawKeyboardAxis(a);
+    const float stick = padAxis(a == kHorizontal ? PadAxis::LeftX : PadAxis::LeftY);
+    return std::clamp(keys + stick, -1.0f, 1.0f);
 }
 
 void Input::WarnUnknownAxis(std::string_view name) const {
@@ -224,6 +311,7 @@ void Input::TouchUp(int fingerId, Vector2 position) {
 void Input::ReleaseAll() {
     for (int i = 0; i < kKeys; ++i) SetKey(static_cast<Key>(i), false);
     for (int b = 0; b < 3; ++b) SetMouseButton(b, false);
+    for (int b = 0; b < kPadButtons; ++b) SetPadButton(static_cast<PadButton>(b), false);
     for (Touch& t : touches_)
         if (t.phase != Touch::Phase::Ended) TouchUp(t.fingerId, t.position);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Key.h"
+#include "platform/core/PadButton.h"
 #include "platform/core/Vector3.h"
 
 namespace platform {
@@ -38,6 +39,21 @@ public:
     static const std::vector<Touch>& touches();
     // The finger's touch of this frame (ended ones too), or nullptr; as quick for one finger as for many.
     static const Touch* GetTouchByFinger(int fingerId);
+    // The key that went down first this frame, if any (a binding being chosen).
+    static std::optional<Key> GetAnyKeyDown();
+    // The gamepad: one pad's buttons and sticks (every connected pad feeds the same state). The sticks come
+    // with their dead zone taken out; the left one also walks through "Horizontal" and "Vertical".
+    static bool GetPadButton(PadButton button);
+    static bool GetPadButtonDown(PadButton button);
+    static bool GetPadButtonUp(PadButton button);
+    static float GetPadAxis(PadAxis axis);
+    static bool padConnected();
+    // True from the pad's last button or stick push until a key or mouse button is pressed: prompts show the
+    // device the player holds.
+    static bool padInUse();
+    // The player's bindings on the current engine's input (see BindKey).
+    static void Rebind(Key key, Key physical, std::optional<PadButton> pad = std::nullopt);
+    static void ResetBindings();
     // The view pitch in degrees that the input script's `look` asked for this frame, for whoever owns the
     // view's pitch; nothing in other frames.
     static std::optional<float> scriptedLookPitch();
@@ -58,6 +74,15 @@ public:
     // is. Unknown names are ignored.
     void SetAxisOverride(std::string_view name, float value);
     void ClearAxisOverride(std::string_view name);
+    // The player's own bindings: from now on whoever asks for `key` (a behaviour's key, the walking axes) sees
+    // the key at `physical` instead, or the pad's button when one is given. Unbound keys read as themselves.
+    void BindKey(Key key, Key physical, std::optional<PadButton> pad = std::nullopt);
+    void ClearBindings();
+    // A lost pad lets go of its buttons and sticks (with their up edges).
+    void SetPadConnected(bool connected);
+    void SetPadButton(PadButton button, bool down);
+    // Raw stick position in [-1, 1], right and up positive.
+    void SetPadAxis(PadAxis axis, float value);
     void SetScriptedPitch(float degrees) { scriptedPitch_ = degrees; }
     // A finger that lifts in the frame it went down is reported as Began in
     // that frame and Ended in the next, so no reader misses the touch.
@@ -68,14 +93,21 @@ public:
     // the window loses focus.
     void ReleaseAll();
 
-    bool key(Key k) const { return held_[Index(k)]; }
-    bool keyDown(Key k) const { return down_[Index(k)]; }
-    bool keyUp(Key k) const { return up_[Index(k)]; }
+    bool key(Key k) const;
+    bool keyDown(Key k) const;
+    bool keyUp(Key k) const;
     float axis(std::string_view name) const;
     float axisRaw(std::string_view name) const;
     bool mouseButton(int b) const { return ValidButton(b) && mouseHeld_[b]; }
     bool mouseButtonDown(int b) const { return ValidButton(b) && mouseDown_[b]; }
     bool mouseButtonUp(int b) const { return ValidButton(b) && mouseUp_[b]; }
+    std::optional<Key> anyKeyDown() const { return firstDown_; }
+    bool padButton(PadButton b) const { return ValidPad(b) && padHeld_[PadIndex(b)]; }
+    bool padButtonDown(PadButton b) const { return ValidPad(b) && padDown_[PadIndex(b)]; }
+    bool padButtonUp(PadButton b) const { return ValidPad(b) && padUp_[PadIndex(b)]; }
+    float padAxis(PadAxis a) const;
+    bool padConnectedNow() const { return padConnected_; }
+    bool padInUseNow() const { return padInUse_; }
     Vector2 mouse() const { return mousePosition_; }
     Vector2 mouseDelta() const { return mouseDelta_; }
     const std::vector<Touch>& activeTouches() const { return touches_; }
@@ -86,6 +118,10 @@ private:
     static constexpr int kKeys = static_cast<int>(Key::Count);
     static int Index(Key k) { return static_cast<int>(k); }
     static bool ValidButton(int b) { return b >= 0 && b < 3; }
+    static constexpr int kPadButtons = static_cast<int>(PadButton::Count);
+    static constexpr int kPadAxes = static_cast<int>(PadAxis::Count);
+    static int PadIndex(PadButton b) { return static_cast<int>(b); }
+    static bool ValidPad(PadButton b) { return PadIndex(b) >= 0 && PadIndex(b) < kPadButtons; }
     struct Override {
         int axis;
         bool set = false;
@@ -107,6 +143,19 @@ private:
     std::array<bool, kKeys> held_{};
     std::array<bool, kKeys> down_{};
     std::array<bool, kKeys> up_{};
+    std::optional<Key> firstDown_;
+    struct Binding {
+        bool set = false;
+        Key physical = Key::A;
+        std::optional<PadButton> pad;
+    };
+    std::array<Binding, kKeys> bindings_{};
+    std::array<bool, kPadButtons> padHeld_{};
+    std::array<bool, kPadButtons> padDown_{};
+    std::array<bool, kPadButtons> padUp_{};
+    std::array<float, kPadAxes> padAxes_{};
+    bool padConnected_ = false;
+    bool padInUse_ = false;
     std::array<bool, 3> mouseHeld_{};
     std::array<bool, 3> mouseDown_{};
     std::array<bool, 3> mouseUp_{};

@@ -258,6 +258,33 @@ bool InputScript::ParseCommand(const std::vector<std::string>& words, Entry& ent
         }
         return numbers(2);
     }
+    if (command == "pad") {
+        const char* padUsage = "pad connect|disconnect | pad down|up BUTTON | pad stick AXIS VALUE";
+        if (args.size() == 1 && (args[0] == "connect" || args[0] == "disconnect")) {
+            entry.command = args[0] == "connect" ? Command::PadConnect : Command::PadDisconnect;
+            return true;
+        }
+        if (args.size() == 2 && upDown(Command::PadDown, Command::PadUp)) {
+            std::optional<PadButton> b = PadButtonFromName(args[1]);
+            if (!b) {
+                what = "unknown pad button '" + Shown(args[1]) + "'";
+                return false;
+            }
+            entry.padButton = *b;
+            return true;
+        }
+        if (args.size() == 3 && args[0] == "stick") {
+            std::optional<PadAxis> a = PadAxisFromName(args[1]);
+            if (!a) {
+                what = "unknown stick axis '" + Shown(args[1]) + "'";
+                return false;
+            }
+            entry.command = Command::PadStick;
+            entry.padAxis = *a;
+            return numbers(2);
+        }
+        return usage(padUsage);
+    }
     if (command == "click") {
         if (args.size() != 2) return usage("click X Y");
         entry.command = Command::Click;
@@ -339,6 +366,11 @@ void InputScript::Run(const Entry& e, Engine& engine) {
         case Command::TouchDown: input.TouchDown(e.id, {v[0], v[1]}); break;
         case Command::TouchMove: input.TouchMove(e.id, {v[0], v[1]}); break;
         case Command::TouchUp: input.TouchUp(e.id, {v[0], v[1]}); break;
+        case Command::PadConnect: input.SetPadConnected(true); break;
+        case Command::PadDisconnect: input.SetPadConnected(false); break;
+        case Command::PadDown: input.SetPadButton(e.padButton, true); break;
+        case Command::PadUp: input.SetPadButton(e.padButton, false); break;
+        case Command::PadStick: input.SetPadAxis(e.padAxis, v[0]); break;
         case Command::Click:
             input.SetMousePosition({v[0], v[1]});
             input.SetMouseButton(0, true);

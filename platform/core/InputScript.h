@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Key.h"
+#include "platform/core/PadButton.h"
 
 namespace platform {
 
@@ -31,6 +32,9 @@ class Engine;
 //   mouse down|up BUTTON    0 primary, 1 secondary, 2 middle
 //   mouse pos X Y           pointer position in screen pixels, origin lower left
 //   touch down|move|up ID X Y
+//   pad connect|disconnect  a gamepad arrives or is unplugged
+//   pad down|up BUTTON      a pad button ("A", "B", "X", "Y", "LB", "RB", "Start" ...)
+//   pad stick AXIS VALUE    "LeftX", "LeftY", "RightX", "RightY" in [-1, 1]; holds until changed
 //   click X Y               pointer to X Y, primary button down, up one frame later
 //   place OBJECT X Y Z [YAW] world position (and yaw) of the object by name, an
 //                           active one first, else an inactive one; an object
@@ -61,12 +65,14 @@ public:
 private:
     enum class Command {
         KeyDown, KeyUp, Tap, Axis, AxisOff, MouseMove, MouseDown, MouseUp, MousePos,
-        TouchDown, TouchMove, TouchUp, Click, Place, Look, SetField, Enable, LoadScene, Quit
+        TouchDown, TouchMove, TouchUp, PadConnect, PadDisconnect, PadDown, PadUp, PadStick, Click, Place, Look, SetField, Enable, LoadScene, Quit
     };
     struct Entry {
         double time = 0;
         Command command = Command::Quit;
         Key key = Key::A;
+        PadButton padButton = PadButton::A;
+        PadAxis padAxis = PadAxis::LeftX;
         int id = 0;             // mouse button, finger id, or enable's 0|1
         std::string name;       // axis, object or scene
         std::string component;  // class name, for set and enable

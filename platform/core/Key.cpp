@@ -20,6 +20,16 @@ constexpr std::array<std::string_view, kKeyCount> kNames = {
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
 };
 
+// Indexed by Key: SDL's scancodes, which are the USB keyboard usage ids.
+constexpr std::array<int, kKeyCount> kScancodes = {
+    4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
+    39, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+    44, 41, 40, 43, 42, 76,
+    225, 229, 224, 228, 226, 230,
+    82, 81, 80, 79,
+    58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69,
+};
+
 struct Alias {
     std::string_view name;
     Key key;
@@ -55,6 +65,17 @@ std::optional<Key> KeyFromName(std::string_view name) {
 std::string_view KeyName(Key key) {
     int i = static_cast<int>(key);
     return i >= 0 && i < kKeyCount ? kNames[i] : std::string_view("Unknown");
+}
+
+int KeyScancode(Key key) {
+    int i = static_cast<int>(key);
+    return i >= 0 && i < kKeyCount ? kScancodes[i] : 0;
+}
+
+std::optional<Key> KeyFromScancode(int scancode) {
+    for (int i = 0; i < kKeyCount; ++i)
+        if (kScancodes[i] == scancode) return static_cast<Key>(i);
+    return std::nullopt;
 }
 
 }  // namespace platform

@@ -20,4 +20,9 @@ enum class Key {
 std::optional<Key> KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
 
+// The key's place on the keyboard as SDL numbers it (its scancode, the USB usage id): a binding stored as this
+// number means the same place on a QWERTY, AZERTY or Dvorak layout. Our key names are the US layout's.
+int KeyScancode(Key key);
+std::optional<Key> KeyFromScancode(int scancode);
+
 }  // namespace platform

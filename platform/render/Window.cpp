@@ -7,12 +7,13 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/input/internal/SdlGamepads.h"
+#include "platform/input/internal/SdlKeys.h"
 #include "platform/render/Application.h"
 #include "platform/render/Cursor.h"
 #include "platform/render/internal/GlContext.h"
 #include "platform/render/internal/GlRenderer.h"
 #include "platform/render/internal/PngWriter.h"
-#include "platform/render/internal/SdlKeys.h"
 #include "platform/render/internal/TextInput.h"
 
 namespace platform {
@@ -169,17 +170,17 @@ bool Window::PumpEvents(Input& input) {
                     (code == SDLK_F11 || (code == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
                     SetFullscreen(!fullscreen_);
                 if (e.key.repeat) break;
-                if (auto key = KeyFromSdl(code)) input.SetKey(*key, down);
+                // By place, not by the letter printed on it: the walking keys sit where the hand expects
+                // them on every layout.
+                if (auto key = KeyFromSdlScancode(e.key.keysym.scancode)) input.SetKey(*key, down);
                 break;
             }
             case SDL_TEXTINPUT: TextInput::Append(e.text.text); break;
-            // SDL closes the pad itself when it is unplugged.
-            case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP:
-                if (auto key = KeyFromControllerButton(e.cbutton.button))
-                    input.SetKey(*key, e.type == SDL_CONTROLLERBUTTONDOWN);
-                break;
+            case SDL_CONTROLLERAXISMOTION: SdlGamepads::HandleEvent(e, input); break;
             case SDL_MOUSEMOTION: {
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 const Vector2 p = ToPixels(e.motion.x, e.motion.y);

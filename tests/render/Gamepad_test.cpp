@@ -7,8 +7,9 @@
 
 using namespace platform;
 
-// A pad plugged in while the game runs works the menus: its arrows, A, B and Start arrive as the keys they
-// stand for, through SDL's own virtual pad, so the device is opened the way a real one is.
+// A pad plugged in while the game runs works the menus: its arrows, A and Start arrive as the keys they stand
+// for, and every button and stick as the pad's own, through SDL's own virtual pad, so the device is opened the
+// way a real one is; unplugged, it lets go of everything.
 TEST(Window, AGamepadsButtonsArriveAsTheKeysTheyStandFor) {
     std::string error;
     auto window = Window::Open({.width = 200, .height = 100, .visible = false}, error);
@@ -19,7 +20,8 @@ TEST(Window, AGamepadsButtonsArriveAsTheKeysTheyStandFor) {
 
     // The offscreen window never has the focus, and SDL keeps a pad quiet for windows without it.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, SDL_CONTROLLER_BUTTON_MAX, 0);
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
     if (device < 0) GTEST_SKIP() << "no virtual pad: " << SDL_GetError();
     frame();  // the pad is opened on its arrival
     SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
@@ -30,8 +32,7 @@ TEST(Window, AGamepadsButtonsArriveAsTheKeysTheyStandFor) {
         Key key;
     };
     for (Case c : {Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::DownArrow}, Case{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::UpArrow},
-                   Case{SDL_CONTROLLER_BUTTON_A, Key::Return}, Case{SDL_CONTROLLER_BUTTON_B, Key::Escape},
-                   Case{SDL_CONTROLLER_BUTTON_START, Key::Escape}}) {
+                   Case{SDL_CONTROLLER_BUTTON_A, Key::Return}, Case{SDL_CONTROLLER_BUTTON_START, Key::Escape}}) {
         SDL_JoystickSetVirtualButton(pad, c.button, SDL_PRESSED);
         SDL_JoystickUpdate();
         frame();
@@ -41,5 +42,22 @@ TEST(Window, AGamepadsButtonsArriveAsTheKeysTheyStandFor) {
         frame();
         EXPECT_TRUE(Input::GetKeyUp(c.key)) << KeyName(c.key);
     }
+    EXPECT_TRUE(Input::padConnected());
+    EXPECT_TRUE(Input::padInUse());
+
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed up
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    SDL_JoystickUpdate();
+    frame();
+    EXPECT_TRUE(Input::GetPadButtonDown(PadButton::B));
+    EXPECT_FALSE(Input::GetKey(Key::Escape)) << "B is the pad's own, not the pause key";
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1) << "the left stick walks";
+    EXPECT_FLOAT_EQ(Input::GetPadAxis(PadAxis::RightX), 1);
+
     SDL_JoystickDetachVirtual(device);
+    frame();
+    EXPECT_FALSE(Input::padConnected());
+    EXPECT_TRUE(Input::GetPadButtonUp(PadButton::B));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0);
 }

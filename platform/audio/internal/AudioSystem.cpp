@@ -66,14 +66,16 @@ std::uint64_t AudioSystem::Start(AudioSource* source, const AudioClip& clip, flo
 void AudioSystem::Record(const AudioClip& clip, const AudioSource* source, Vector3 position, float volume,
                          bool oneShot) {
     if (recording_) plays_.push_back({clip.name(), position, volume, Time::time(), oneShot});
-    if (!report_) return;
-    report_({.time = Time::time(),
-             .clip = clip.name(),
-             .source = source ? source->gameObject().name() : std::string(),
-             .position = position,
-             .volume = volume,
-             .pitch = source ? source->pitch : 1,
-             .spatialBlend = source ? source->spatialBlend : 1});
+    if (!report_ && played_.HandlerCount() == 0) return;
+    const PlayedSound sound{.time = Time::time(),
+                            .clip = clip.name(),
+                            .source = source ? source->gameObject().name() : std::string(),
+                            .position = position,
+                            .volume = volume,
+                            .pitch = source ? source->pitch : 1,
+                            .spatialBlend = source ? source->spatialBlend : 1};
+    if (report_) report_(sound);
+    played_.Raise(sound);
 }
 
 std::uint64_t AudioSystem::PlayClip(AudioSource& source, const AudioClip& clip, float startTime) {

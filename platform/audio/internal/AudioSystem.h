@@ -11,6 +11,7 @@
 #include "platform/audio/internal/SdlAudioDevice.h"
 #include "platform/audio/internal/Spatial.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Event.h"
 #include "platform/core/PlayedSound.h"
 #include "platform/core/Vector3.h"
 
@@ -61,6 +62,7 @@ public:
 
     // Every play request goes here too, as it is made.
     void SetPlayReport(std::function<void(const PlayedSound&)> report) { report_ = std::move(report); }
+    Event<const PlayedSound&>& played() { return played_; }
 
     // Null device records, in request order.
     const std::vector<AudioPlay>& plays() const { return plays_; }
@@ -101,6 +103,7 @@ private:
     Vector3 lastListenerPosition_;
     std::vector<AudioPlay> plays_;
     std::function<void(const PlayedSound&)> report_;
+    Event<const PlayedSound&> played_;
     bool recording_;
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<SdlAudioDevice> device_;

@@ -1,0 +1,138 @@
+#include "player/Controls.h"
+
+#include <array>
+#include <climits>
+#include <cmath>
+
+#include "platform/core/Input.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/input/Keyboard.h"
+
+namespace player {
+
+namespace {
+
+using platform::Key;
+using platform::PadButton;
+
+struct ActionInfo {
+    const char* storeName;
+    Key key;
+    std::optional<PadButton> pad;
+    const char* chinese;
+    const char* english;
+};
+
+constexpr std::array<ActionInfo, Controls::kActionCount> kActions = {{
+    {"WalkForward", Key::W, std::nullopt, "前进", "Walk forward"},
+    {"WalkBack", Key::S, std::nullopt, "后退", "Walk back"},
+    {"WalkLeft", Key::A, std::nullopt, "向左", "Walk left"},
+    {"WalkRight", Key::D, std::nullopt, "向右", "Walk right"},
+    {"Crouch", Key::C, PadButton::B, "蹲下", "Crouch"},
+    {"Use", Key::E, PadButton::A, "使用 / 拾取", "Use / pick up"},
+    {"Drop", Key::Space, PadButton::X, "丢弃", "Drop"},
+    {"Hide", Key::R, PadButton::Y, "躲到床下", "Hide under a bed"},
+    {"Release", Key::F, PadButton::RightShoulder, "挣脱捕兽夹（按住）", "Break free of a trap (hold)"},
+    {"Pause", Key::Escape, PadButton::Start, "暂停", "Pause"},
+}};
+
+// Keys the game reads for themselves: the arrows walk and work the menus, Return presses a menu's button,
+// F11 switches full screen.
+constexpr std::array<Key, 6> kReserved = {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::Return,
+                                          Key::F11};
+
+const ActionInfo& Info(Action a) { return kActions[static_cast<std::size_t>(a)]; }
+
+}  // namespace
+
+Key Controls::GameKey(Action action) { return Info(action).key; }
+std::optional<PadButton> Controls::PadButtonFor(Action action) { return Info(action).pad; }
+std::string Controls::StoreKey(Action action) { return std::string("KeyBinding.") + Info(action).storeName; }
+std::string_view Controls::ActionName(Action action, bool english) {
+    return english ? Info(action).english : Info(action).chinese;
+}
+
+Key Controls::BoundKey(Action action) {
+    const std::string store = StoreKey(action);
+    if (!platform::StoredSettings::HasKey(store)) return GameKey(action);
+    const int scancode = platform::StoredSettings::GetInt(store, INT_MIN);
+    const std::optional<Key> key = platform::KeyFromScancode(scancode);
+    for (Key reserved : kReserved)
+        if (key == reserved) {
+            platform::StoredSettings::WarnUnusable(store, "names a key the game keeps for itself");
+            return GameKey(action);
+        }
+    if (!key) {
+        platform::StoredSettings::WarnUnusable(store, "is no key the game knows");
+        return GameKey(action);
+    }
+    return *key;
+}
+
+std::optional<std::string> Controls::Rebind(Action action, Key key) {
+    const std::string name = platform::Keyboard::KeyName(key);
+    for (Key reserved : kReserved)
+        if (key == reserved) return "「" + name + "」键不能绑定 · The " + name + " key cannot be bound";
+    for (int i = 0; i < kActionCount; ++i) {
+        const auto other = static_cast<Action>(i);
+        if (other == action || BoundKey(other) != key) continue;
+        return "「" + name + "」已用于“" + std::string(ActionName(other, false)) + "” · " + name +
+               " is already used for " + std::string(ActionName(other, true));
+    }
+    platform::StoredSettings::SetInt(StoreKey(action), platform::KeyScancode(key));
+    platform::StoredSettings::Save();
+    return std::nullopt;
+}
+
+void Controls::RestoreDefaults() {
+    for (int i = 0; i < kActionCount; ++i) {
+        const auto a = static_cast<Action>(i);
+        platform::StoredSettings::SetInt(StoreKey(a), platform::KeyScancode(GameKey(a)));
+    }
+    platform::StoredSettings::Save();
+}
+
+void Controls::Apply(bool padActs) {
+    for (int i = 0; i < kActionCount; ++i) {
+        const auto a = static_cast<Action>(i);
+        std::optional<PadButton> pad = Info(a).pad;
+        if (!padActs && a != Action::Pause) pad.reset();
+        platform::Input::Rebind(GameKey(a), BoundKey(a), pad);
+    }
+}
+
+std::string Controls::PromptName(Action action) {
+    if (platform::Input::padInUse() && Info(action).pad) return std::string(platform::PadButtonName(*Info(action).pad));
+    const Key key = BoundKey(action);
+    // The prompts have always called it so.
+    if (key == Key::Space) return "空格";
+    return platform::Keyboard::KeyName(key);
+}
+
+bool Controls::ReadSwitch(const char* key, bool fallback) {
+    if (!platform::StoredSettings::HasKey(key)) return fallback;
+    const int v = platform::StoredSettings::GetInt(key, INT_MIN);
+    if (v == 0 || v == 1) return v == 1;
+    platform::StoredSettings::WarnUnusable(key, "is neither 0 nor 1");
+    return fallback;
+}
+
+float Controls::ReadFloat(const char* key, float fallback, float min, float max) {
+    if (!platform::StoredSettings::HasKey(key)) return fallback;
+    float v = platform::StoredSettings::GetFloat(key, NAN);
+    // A hand-edited file may hold a whole number.
+    if (std::isnan(v) && platform::StoredSettings::GetInt(key, INT_MIN) != INT_MIN)
+        v = static_cast<float>(platform::StoredSettings::GetInt(key, 0));
+    if (std::isfinite(v) && v >= min && v <= max) return v;
+    platform::StoredSettings::WarnUnusable(key, "is out of range");
+    return fallback;
+}
+
+bool Controls::InvertMouseY() { return ReadSwitch(kInvertMouseYKey, false); }
+bool Controls::PadInvertY() { return ReadSwitch(kPadInvertYKey, false); }
+float Controls::PadLookSpeed() {
+    return ReadFloat(kPadLookSpeedKey, kDefaultPadLookSpeed, kMinPadLookSpeed, kMaxPadLookSpeed);
+}
+bool Controls::RumbleEnabled() { return ReadSwitch(kRumbleKey, true); }
+
+}  // namespace player

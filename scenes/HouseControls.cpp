@@ -1,0 +1,70 @@
+#include "scenes/HouseControls.h"
+
+#include <string>
+
+#include "items/ItemPickupSystem.h"
+#include "items/UseObject.h"
+#include "menus/Captions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "player/BearTrapManager.h"
+#include "player/ControlBindings.h"
+#include "player/ControlPrompt.h"
+#include "scenes/Layers.h"
+
+namespace scenes {
+
+namespace {
+
+void Name(platform::GameObject* prompt, player::Action action, const std::string& format) {
+    if (!prompt) return;
+    auto* text = prompt->GetComponentInChildren<platform::Text>(true);
+    if (!text) return;
+    auto& shown = text->gameObject().AddComponent<player::ControlPrompt>();
+    shown.text = text;
+    shown.action = action;
+    shown.format = format;
+}
+
+}  // namespace
+
+platform::GameObject& AddHouseControls(platform::Scene& scene, platform::Transform* eye) {
+    scene.CreateObject("ControlBindings").AddComponent<player::ControlBindings>();
+
+    if (auto* items = scene.FindObjectOfType<items::ItemPickupSystem>(true)) {
+        Name(items->pcPickupButton, player::Action::Use, "[{key}] 拾取");
+        Name(items->pcDropIcon, player::Action::Drop, "[{key}] 丢弃");
+    }
+    if (auto* use = scene.FindObjectOfType<items::UseObject>(true); use && use->pcInteractIcon)
+        Name(&use->pcInteractIcon->gameObject(), player::Action::Use, "[{key}] 使用");
+    if (auto* traps = scene.FindObjectOfType<player::BearTrapManager>(true); traps && traps->releaseButton)
+        Name(&traps->releaseButton->gameObject(), player::Action::Release, "按住 {key} 挣脱");
+
+    auto& canvasObject = scene.CreateObject("CaptionsCanvas");
+    canvasObject.SetLayer(Layers::UI);
+    auto& canvas = canvasObject.AddComponent<platform::Canvas>();
+    canvas.sortOrder = 21;  // over the noise marks, under the prompts and the day's screens
+    canvas.referenceResolution = {1280, 720};
+    auto& captions = canvasObject.AddComponent<menus::Captions>();
+    captions.listener = eye;
+    // From the top down, well above the prompts in the lower middle of the screen.
+    for (int i = 0; i < kCaptionLines; ++i) {
+        auto& line = scene.CreateObject("Caption " + std::to_string(i), &canvasObject.transform());
+        line.SetLayer(Layers::UI);
+        line.AddComponent<platform::RectTransform>().SetFixed({0.5f, kCaptionTop - kCaptionStep * static_cast<float>(i)},
+                                                              {900, kCaptionHeight});
+        auto& text = line.AddComponent<platform::Text>();
+        text.color = {0.95f, 0.92f, 0.85f, 1};
+        text.alignment = platform::TextAnchor::MiddleCenter;
+        text.raycastTarget = false;
+        captions.lines.push_back(&text);
+    }
+    return canvasObject;
+}
+
+}  // namespace scenes
