@@ -3,6 +3,7 @@
 #include <string>
 
 #include "items/ItemPickupSystem.h"
+#include "items/UseDoor.h"
 #include "items/UseObject.h"
 #include "menus/Captions.h"
 #include "platform/core/GameObject.h"
@@ -42,6 +43,8 @@ platform::GameObject& AddHouseControls(platform::Scene& scene, platform::Transfo
     }
     if (auto* use = scene.FindObjectOfType<items::UseObject>(true); use && use->pcInteractIcon)
         Name(&use->pcInteractIcon->gameObject(), player::Action::Use, "[{key}] 使用");
+    if (auto* door = scene.FindObjectOfType<items::UseDoor>(true); door && door->pcInteractIcon)
+        Name(&door->pcInteractIcon->gameObject(), player::Action::Use, "{key}");
     if (auto* traps = scene.FindObjectOfType<player::BearTrapManager>(true); traps && traps->releaseButton)
         Name(&traps->releaseButton->gameObject(), player::Action::Release, "按住 {key} 挣脱");
 

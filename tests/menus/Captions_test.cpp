@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "menus/Captions.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/PlayedSound.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Text.h"
+#include "support/SceneFixture.h"
+
+using menus::Captions;
+using platform::Vector3;
+
+namespace {
+
+constexpr float kDt = 1.0f / 30;
+
+platform::AudioClip Clip(const std::string& name) { return platform::AudioClip(name, 8000, std::vector<float>(8000, 0.1f)); }
+
+// An eye at the origin looking along +z (right is +x), two caption lines, and a board that creaks wherever a test
+// puts it.
+struct CaptionWorld : test_support::SceneFixture {
+    Captions* captions = nullptr;
+    platform::Transform* eye = nullptr;
+    platform::AudioSource* board = nullptr;
+    platform::AudioClip creak = Clip("creak_2");
+    platform::AudioClip music = Clip("chase_theme");
+    platform::AudioClip tick = Clip("clock_tick");
+
+    CaptionWorld() {
+        Load([this](platform::Scene& s) {
+            eye = &s.CreateObject("Eye").transform();
+            auto& source = s.CreateObject("Board");
+            board = &source.AddComponent<platform::AudioSource>();
+            board->spatialBlend = 1;
+            auto& object = s.CreateObject("Captions");
+            captions = &object.AddComponent<Captions>();
+            captions->listener = eye;
+            for (int i = 0; i < 2; ++i)
+                captions->lines.push_back(&s.CreateObject("Line " + std::to_string(i)).AddComponent<platform::Text>());
+        });
+    }
+    void Creak(Vector3 at) {
+        board->transform().SetPosition(at);
+        board->PlayOneShot(&creak);
+        Frames(1, kDt);
+    }
+};
+
+}  // namespace
+
+TEST(Captions, ACaptionNamesTheSideTheSoundCameFrom) {
+    CaptionWorld world;
+    struct Case {
+        Vector3 at;
+        const char* chinese;
+        const char* english;
+    };
+    for (Case c : {Case{{0, 0, 6}, "【前方】木板吱嘎作响", "[Ahead] A floorboard creaks"},
+                   Case{{0, 0, -6}, "【后方】木板吱嘎作响", "[Behind] A floorboard creaks"},
+                   Case{{-6, 0, 0}, "【左方】木板吱嘎作响", "[Left] A floorboard creaks"},
+                   Case{{6, 0, 0}, "【右方】木板吱嘎作响", "[Right] A floorboard creaks"},
+                   Case{{-4, 1, -4}, "【左后方】木板吱嘎作响", "[Behind, left] A floorboard creaks"},
+                   Case{{0.3f, -1, 0.2f}, "木板吱嘎作响", "A floorboard creaks"}}) {
+        platform::PlayedSound sound{.clip = "creak_2", .position = c.at, .spatialBlend = 1};
+        world.captions->english = false;
+        EXPECT_EQ(world.captions->Line(sound), c.chinese);
+        world.captions->english = true;
+        EXPECT_EQ(world.captions->Line(sound), c.english);
+    }
+    // The side is the player's: turned to face +x, a sound at +z is on the left.
+    world.eye->SetEulerAngles({0, 90, 0});
+    world.captions->english = false;
+    EXPECT_EQ(world.captions->Line({.clip = "creak_1", .position = {0, 0, 6}, .spatialBlend = 1}), "【左方】木板吱嘎作响");
+    // Heard the same everywhere: no side.
+    EXPECT_EQ(world.captions->Line({.clip = "chase_theme", .position = {0, 0, 6}, .spatialBlend = 0}), "追逐开始了");
+    EXPECT_EQ(world.captions->Line({.clip = "clock_tick", .spatialBlend = 1}), "");
+}
+
+TEST(Captions, HeardSoundsShowOnlyWhenSwitchedOnFainterWithDistanceAndFadeAway) {
+    CaptionWorld world;
+    world.Frames(1, kDt);
+    world.Creak({0, 0, 3});
+    EXPECT_EQ(world.captions->lines[0]->text, "") << "off unless chosen";
+
+    platform::StoredSettings::SetInt(Captions::kEnabledKey, 1);
+    world.Creak({0, 0, 3});
+    EXPECT_EQ(world.captions->lines[0]->text, "【前方】木板吱嘎作响");
+    const float near = world.captions->lines[0]->color.a;
+    // Again from behind and far: the same sound keeps its one line, fainter now.
+    world.Creak({0, 0, -24});
+    EXPECT_EQ(world.captions->lines[0]->text, "【后方】木板吱嘎作响");
+    EXPECT_EQ(world.captions->lines[1]->text, "");
+    EXPECT_LT(world.captions->lines[0]->color.a, near * 0.5f);
+    // Out of earshot: nothing new.
+    world.Creak({0, 0, 40});
+    EXPECT_EQ(world.captions->lines[1]->text, "");
+
+    world.board->transform().SetPosition({0, 0, 2});
+    world.board->PlayOneShot(&world.music);
+    world.board->PlayOneShot(&world.tick);
+    world.Frames(1, kDt);
+    EXPECT_EQ(world.captions->lines[1]->text, "【前方】追逐开始了");
+
+    world.Frames(static_cast<int>(world.captions->showSeconds / kDt) + 2, kDt);
+    EXPECT_EQ(world.captions->lines[0]->text, "");
+    EXPECT_EQ(world.captions->lines[1]->text, "");
+
+    // Large captions take the larger size at once.
+    platform::StoredSettings::SetInt(Captions::kLargeKey, 1);
+    world.Frames(1, kDt);
+    EXPECT_EQ(world.captions->lines[0]->fontSize, world.captions->largeFontSize);
+}

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "HouseRun.h"
+#include "menus/Captions.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/core/Transform.h"
+#include "platform/input/internal/RumbleSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "player/Controls.h"
+#include "player/PlayerDeath.h"
+#include "scenes/HouseControls.h"
+
+using platform::Vector3;
+
+namespace {
+
+using scenes::kCaptionHeight;
+
+const std::vector<platform::RumbleRequest>& Rumbles(platform::Engine& engine) {
+    return engine.System<platform::RumbleSystem>().requests();
+}
+
+}  // namespace
+
+// The stick walks her the way she faces, and the right stick turns her; nothing of the keyboard is touched.
+TEST(HouseGamepad, ThePadsLeftStickWalksAndItsRightStickLooks) {
+    house_scenario::HouseRun h(3);
+    ASSERT_TRUE(h.WaitForControl());
+    const Vector3 start = h.body->transform().position();
+    const Vector3 ahead = h.body->transform().forward();
+    const float yaw0 = h.body->transform().eulerAngles().y;
+    ASSERT_TRUE(h.Play("pad_walk_look.txt", 2.5f, [](double) { return true; }));
+    const Vector3 moved = h.body->transform().position() - start;
+    EXPECT_GT(Vector3::Dot({moved.x, 0, moved.z}, ahead), 2.5f) << "one second of full stick at walking speed";
+    const float turned = std::remainder(h.body->transform().eulerAngles().y - yaw0, 360.0f);
+    EXPECT_NEAR(turned, player::Controls::kDefaultPadLookSpeed * 0.5f, 3) << "half a second of full right stick";
+    EXPECT_TRUE(platform::Input::padInUse());
+}
+
+TEST(HouseGamepad, ACaptureRumblesThePadUnlessRumbleIsSwitchedOff) {
+    for (const bool rumbleOn : {true, false}) {
+        house_scenario::HouseRun h(3);
+        if (!rumbleOn) platform::StoredSettings::SetInt(player::Controls::kRumbleKey, 0);
+        ASSERT_TRUE(h.WaitForControl());
+        h.engine.input().SetPadConnected(true);
+        auto* death = h.body->GetComponent<player::PlayerDeath>();
+        ASSERT_NE(death, nullptr);
+        double diedAt = -1;
+        bool wasBlack = false;
+        ASSERT_TRUE(h.Play("capture_normal_attack.txt", 6, [&](double) {
+            // The blood screen is the capture's first sight.
+            const bool black = death->bloodScreenImage->gameObject().activeSelf();
+            if (black && !wasBlack) diedAt = h.engine.time().gameTime();
+            wasBlack = black;
+            return diedAt < 0;
+        }));
+        ASSERT_GE(diedAt, 0) << "she never caught the player";
+        bool capturePulse = false;
+        for (const auto& r : Rumbles(h.engine))
+            capturePulse = capturePulse || (std::abs(r.time - diedAt) < 0.05 && r.low == 1 && r.high == 1);
+        EXPECT_EQ(capturePulse, rumbleOn);
+        if (!rumbleOn) {
+            EXPECT_TRUE(Rumbles(h.engine).empty());
+        }
+    }
+}
+
+// Captions sit high on the screen at either size; the prompts sit low, so neither ever covers the other.
+TEST(HouseGamepad, CaptionsNeverCoverThePrompts) {
+    house_scenario::HouseRun h(3);
+    auto* captions = h.engine.scene().FindObjectOfType<menus::Captions>(true);
+    ASSERT_NE(captions, nullptr);
+    ASSERT_FALSE(captions->lines.empty());
+    std::vector<platform::Rect> prompts;
+    for (const char* name : {"PickupPromptE", "DropPromptSpace", "UsePromptE", "DoorPromptE", "ReleaseTrapButton",
+                             "ReleaseProgress", "PickupIcon", "UseIcon"}) {
+        platform::GameObject* o = nullptr;
+        for (platform::GameObject* candidate : h.engine.scene().AllObjects())
+            if (candidate->name() == name) o = candidate;
+        ASSERT_NE(o, nullptr) << name;
+        prompts.push_back(o->GetComponent<platform::RectTransform>()->worldRect());
+    }
+    for (const bool large : {false, true}) {
+        platform::StoredSettings::SetInt(menus::Captions::kLargeKey, large ? 1 : 0);
+        h.engine.RunFrame(house_scenario::kDt);
+        for (platform::Text* line : captions->lines) {
+            const platform::Rect r = line->gameObject().GetComponent<platform::RectTransform>()->worldRect();
+            const float scale = r.height() / kCaptionHeight;
+            // The text must fit its line at this size, or it would spill over whatever lies below.
+            EXPECT_LE(static_cast<float>(line->fontSize) * 1.3f * scale, r.height()) << "large " << large;
+            for (const platform::Rect& p : prompts)
+                EXPECT_FALSE(r.min.x < p.max.x && p.min.x < r.max.x && r.min.y < p.max.y && p.min.y < r.max.y)
+                    << line->gameObject().name() << " over a prompt, large " << large;
+        }
+    }
+}
