@@ -15,6 +15,7 @@
 #include "scenes/ExtraYard.h"
 #include "scenes/HousePlayer.h"
 #include "scenes/HousePresentation.h"
+#include "scenes/HouseControls.h"
 #include "scenes/HouseUseRay.h"
 #include "scenes/OpeningFade.h"
 
@@ -45,6 +46,7 @@ void ExtraArea::Build(platform::Scene& scene) {
     controls.push_back(boss.attackControls);
     // The house's use ray: the door, chain, lever and teddy bear stand on the layer it looks at.
     controls.push_back(&AddHouseUseRay(scene, eye, !touch));
+    controls.push_back(&AddHouseControls(scene, eye));
 
     extra::MadEnemyAI& madman = AddExtraMadman(scene, {.player = &body, .uiObjectsToHide = controls});
     AddExtraExit(scene, {.player = &body, .pliers = hands.pliers, .brickPile = boss.brickPile, .uiObjectsToHide = controls});

@@ -120,6 +120,10 @@ TEST(InputScript, MalformedLinesAreReportedWithFileAndLineNumber) {
         {"1 quit now", "test.txt:1: usage: quit"},
         {"1 click 5", "test.txt:1: usage: click X Y"},
         {"1 load", "test.txt:1: usage: load SCENE"},
+        {"1 pad down Z", "test.txt:1: unknown pad button 'Z'"},
+        {"1 pad stick Middle 1", "test.txt:1: unknown stick axis 'Middle'"},
+        {"1 pad stick LeftX far", "test.txt:1: bad number 'far'"},
+        {"1 pad plug", "test.txt:1: usage: pad connect|disconnect | pad down|up BUTTON | pad stick AXIS VALUE"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -174,6 +178,11 @@ TEST(InputScript, EveryCommandParsesAndAnEmptyScriptIsFinishedAtOnce) {
 1.25 enable Crone Crone_AI 0
 1.3  load 1
 1.3  load GameScene
+1.4  pad connect
+1.4  pad down rb
+1.4  pad stick RightY -0.5
+1.5  pad up RB
+1.5  pad disconnect
 2    quit
 )";
     std::string error;
@@ -248,6 +257,23 @@ TEST(InputScript, AxisHoldsUntilChangedWhileMouseMoveLastsOneFrame) {
     EXPECT_EQ(rig.input().axis("Mouse Y"), -1);
     rig.Frame();
     EXPECT_EQ(rig.input().axis("Mouse X"), 0);
+}
+
+// A pad that goes away lets go of what was held on it.
+TEST(InputScript, PadCommandsDriveThePadAndUnpluggingReleasesIt) {
+    ScriptRig rig("0 pad connect\n0 pad down A\n0 pad stick LeftY 1\n0.1 pad disconnect\n");
+    rig.Frame();
+    EXPECT_TRUE(rig.input().padConnectedNow());
+    EXPECT_TRUE(rig.input().padButtonDown(platform::PadButton::A));
+    EXPECT_FLOAT_EQ(rig.input().axis("Vertical"), 1);
+    bool letGo = false;
+    for (int i = 0; i < 8; ++i) {
+        rig.Frame();
+        letGo = letGo || rig.input().padButtonUp(platform::PadButton::A);
+    }
+    EXPECT_FALSE(rig.input().padConnectedNow());
+    EXPECT_TRUE(letGo);
+    EXPECT_FLOAT_EQ(rig.input().axis("Vertical"), 0);
 }
 
 TEST(InputScript, PointerAndTouchCommandsDriveTheInput) {
