@@ -13,6 +13,7 @@
 #include "scenes/ExtraLayout.h"
 #include "scenes/ExtraMadman.h"
 #include "scenes/ExtraYard.h"
+#include "scenes/FloorSurface.h"
 #include "scenes/HousePlayer.h"
 #include "scenes/HousePresentation.h"
 #include "scenes/HouseControls.h"
@@ -33,6 +34,7 @@ void ExtraArea::Build(platform::Scene& scene) {
     platform::GameObject* handRig = scene.Find("HandRig");
     if (handRig && eye) handRig->transform().SetPositionAndRotation(eye->position(), eye->rotation());
     auto* movement = body.GetComponent<player::PlayerMovement>();
+    if (movement) movement->footstepClips = FootstepClipsOf(FloorSurface::Gravel);
 
     const ExtraHandItems hands = AddExtraItems(scene, {.player = &body,
                                                        .eye = eye,

@@ -21,6 +21,8 @@
 #include "scenes/HouseDays.h"
 #include "scenes/HouseDeath.h"
 #include "scenes/HouseGameOver.h"
+#include "scenes/HouseHeartbeat.h"
+#include "scenes/HouseFootsteps.h"
 #include "scenes/HouseFrontDoor.h"
 #include "scenes/HouseItems.h"
 #include "scenes/HouseMenuChoices.h"
@@ -43,6 +45,7 @@ void House::Build(platform::Scene& scene) {
     HouseStructure::Build(scene);
     platform::GameObject& body = HousePlayer::Build(scene, touch);
     auto* movement = body.GetComponent<player::PlayerMovement>();
+    body.AddComponent<HouseFootsteps>().movement = movement;
     platform::Transform* eye = body.transform().Find("CrouchRig/HeadRig/Main Camera");
     platform::Camera* camera = eye ? eye->gameObject().GetComponent<platform::Camera>() : nullptr;
 
@@ -107,7 +110,8 @@ void House::Build(platform::Scene& scene) {
                               .pliers2 = hands.pliers2,
                               .doorKey = hands.doorKey,
                               .enemies = days.enemies});
-    AddHouseChaseMusic(scene, ai);
+    AddHouseChaseMusic(scene, ai, &body.transform());
+    AddHouseHeartbeat(scene, ai, &body.transform());
     AddHouseCaptureCaption(scene, ai);
     AddHouseAmbience(scene);
     AddHouseProps(scene);

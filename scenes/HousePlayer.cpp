@@ -162,7 +162,7 @@ GameObject& HousePlayer::Build(platform::Scene& scene, bool touchControls) {
     movement.footstepAudioSource = &body.AddComponent<platform::AudioSource>();
     movement.footstepAudioSource->playOnAwake = false;
     // Under the creaks: a board must stand out from the player's own steps.
-    movement.footstepAudioSource->volume = 0.45f;
+    movement.footstepAudioSource->volume = 0.4f;
     movement.crouchAudioSource = &Source(body, "Crouch Sound");
     movement.crouchClip = content::Sounds::Get("crouch");
     movement.standClip = content::Sounds::Get("stand");

@@ -16,18 +16,6 @@ namespace {
 
 using P = SoundParts;
 
-// A shoe on old floor boards: a hollow knock with a low body under it.
-Signal WoodStep(int rate, std::uint32_t seed, float pitch) {
-    Signal s(rate, 0.28f);
-    P::Thump(s, 0, 95 * pitch, 0.5f, 0.12f, 0.7f);
-    P::NoiseHit(s, 0, seed, 360 * pitch, 1.6f, 0.08f, 0.9f);
-    P::NoiseHit(s, 0.004f, seed + 1, 900 * pitch, 2.5f, 0.03f, 0.35f);
-    P::Click(s, 0, seed + 2, 2500, 0.012f, 0.25f);
-    s.NormalizePeak(0.7f);
-    s.FadeEdges(0, 0.02f);
-    return s;
-}
-
 Signal BoardCreak(int rate, std::uint32_t seed, float length, float from, float to, float resonance) {
     Signal s(rate, length);
     P::Creak(s, 0, length, from, to, resonance, seed, 1);
@@ -212,9 +200,6 @@ Signal AirRush(int rate) {
 }  // namespace
 
 void AddHouseSounds(std::vector<platform::AudioClip>& out, int rate) {
-    const float stepPitch[] = {1.0f, 0.9f, 1.1f, 0.95f};
-    for (int i = 0; i < 4; ++i)
-        out.push_back(WoodStep(rate, 100 + i * 10, stepPitch[i]).ToClip("footstep_wood_" + std::to_string(i + 1)));
     struct CreakShape {
         float length, from, to, resonance;
     };

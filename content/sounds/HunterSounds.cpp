@@ -44,14 +44,37 @@ void Voice(Signal& s, std::uint32_t seed, float length, float breath, Pitch pitc
     });
 }
 
-Signal HunterStep(int rate, std::uint32_t seed, float pitch) {
-    Signal s(rate, 0.45f);
+// Her limp: the good leg comes down heavy, the bad one is dragged after it
+// across the boards and set down lightly at the end of the scrape. The tap
+// falls 0.2 s after the thud, so at any pace of hers the two gaps differ.
+Signal HunterStep(int rate, std::uint32_t seed, float pitch, float dragLength) {
+    Signal s(rate, 0.6f);
     P::Thump(s, 0, 70 * pitch, 0.6f, 0.22f, 1);
     P::NoiseHit(s, 0, seed, 230 * pitch, 1.3f, 0.12f, 0.8f);
-    // The heel drags a little after the heavy step.
-    P::Rustle(s, 0.05f, 0.18f, 1400, 900, seed + 1, 0.25f);
+    P::Ring(s, 0, {{160 * pitch, 0.12f, 1}, {390 * pitch, 0.08f, 0.5f}}, 0.25f);
+    // The scrape: the sole's grain on the wood, a rough band sliding down.
+    P::Rustle(s, 0.06f, dragLength + 0.02f, 1500 * pitch, 800 * pitch, seed + 1, 0.7f);
+    P::Creak(s, 0.08f, dragLength * 0.8f, 260, 180, 1200 * pitch, seed + 2, 0.08f);
+    const float tap = 0.07f + dragLength;
+    P::Thump(s, tap, 90 * pitch, 0.3f, 0.07f, 0.25f);
+    P::NoiseHit(s, tap, seed + 3, 420 * pitch, 1.5f, 0.05f, 0.25f);
     s.NormalizePeak(0.8f);
     s.FadeEdges(0, 0.03f);
+    return s;
+}
+
+// A pulse in the ears: the heart's "lub" and the softer "dub" after it. The
+// low thump alone would vanish on a phone's speaker, so it is rounded into
+// the overtones a small speaker can play.
+Signal Heartbeat(int rate) {
+    Signal s(rate, 0.5f);
+    P::Thump(s, 0, 48, 0.5f, 0.16f, 1);
+    P::NoiseHit(s, 0, 1301, 90, 0.8f, 0.08f, 0.4f);
+    P::Thump(s, 0.17f, 58, 0.4f, 0.13f, 0.7f);
+    P::NoiseHit(s, 0.17f, 1302, 110, 0.8f, 0.06f, 0.3f);
+    s.NormalizePeak(1);
+    s.Saturate(2.2f, 0.8f);
+    s.FadeEdges(0.002f, 0.05f);
     return s;
 }
 
@@ -124,8 +147,10 @@ Signal Hit(int rate) {
 
 void AddHunterSounds(std::vector<platform::AudioClip>& out, int rate) {
     const float pitch[] = {1.0f, 0.92f, 1.07f};
+    const float drag[] = {0.14f, 0.16f, 0.13f};
     for (int i = 0; i < 3; ++i)
-        out.push_back(HunterStep(rate, 700 + i * 10, pitch[i]).ToClip("hunter_step_" + std::to_string(i + 1)));
+        out.push_back(HunterStep(rate, 700 + i * 10, pitch[i], drag[i]).ToClip("hunter_step_" + std::to_string(i + 1)));
+    out.push_back(Heartbeat(rate).ToClip("heartbeat"));
     out.push_back(Murmur(rate, 801, 1.8f, 175, 5).ToClip("hunter_murmur_1"));
     out.push_back(Murmur(rate, 802, 1.5f, 160, 4).ToClip("hunter_murmur_2"));
     out.push_back(Murmur(rate, 803, 2.2f, 185, 6).ToClip("hunter_murmur_3"));

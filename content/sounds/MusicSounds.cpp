@@ -51,18 +51,17 @@ float Pluck(float f, float t) {
 }
 
 // 150 beats a minute, four bars of four; every frequency is a whole number of
-// cycles per loop (multiples of 1/6.4 Hz), so the drone and tremolo repeat too.
+// cycles per loop (multiples of 1/6.4 Hz), so the drone repeats too. This is
+// the chase as it starts: a drone, a heavy double beat and a plucked line;
+// the layers of ChaseLayers come in over it.
 Signal ChaseTheme(int rate) {
     const float beat = 0.4f, bar = 4 * beat, period = 4 * bar;
     Biquad droneFilter = Biquad::LowPass(rate, 220, 1.2f);
-    NoiseLoop hiss(1001, rate, period);
-    Biquad tickFilter = Biquad::HighPass(rate, 6000);
     float eighths[8];
     for (int i = 0; i < 8; ++i) eighths[i] = i * beat / 2;
     // E, E, F, E ... the semitone rub that carries the dread.
     const float notes[8] = {82.5f, 82.5f, 87.5f, 82.5f, 82.5f, 82.5f, 87.5f, 93.75f};
     const float kicks[2] = {0, 2 * beat};
-    const float ticks[4] = {beat / 2, 1.5f * beat, 2.5f * beat, 3.5f * beat};
     Signal s = Signal::Loop(rate, period, [&](float t) {
         float swell = 0.75f + 0.25f * std::cos(kTwoPi * t / period);
         float drone = std::fmod(41.25f * t, 1.0f) * 2 - 1 + std::fmod(41.40625f * t, 1.0f) * 2 - 1;
@@ -76,12 +75,6 @@ Signal ChaseTheme(int rate) {
             float d = sinceKick - lub;
             if (d >= 0 && d < 0.3f) v += std::sin(kTwoPi * (50 * d + 40 * (1 - std::exp(-d * 25)) / 25)) * std::exp(-d * 14) * (lub == 0 ? 0.9f : 0.6f);
         }
-        float sinceTick = SinceLast(t, beat * 4, ticks, 4);
-        v += tickFilter.Process(hiss.At(t)) * std::exp(-sinceTick * 90) * 0.25f;
-        // High strings a semitone apart, trembling at 12.5 Hz.
-        float tremolo = 0.6f + 0.4f * std::sin(kTwoPi * 12.5f * t);
-        float strings = std::sin(kTwoPi * 880 * t) + std::sin(kTwoPi * 932.5f * t) + 0.3f * std::sin(kTwoPi * 1760 * t);
-        v += strings * tremolo * 0.05f * (1.2f - swell);
         return v;
     });
     s.NormalizePeak(0.8f);
@@ -197,9 +190,15 @@ void AddChaseMusic(std::vector<platform::AudioClip>& out, int rate) {
 
 void AddHouseAmbience(std::vector<platform::AudioClip>& out, int rate) {
     out.push_back(HouseAmbience(rate).ToClip("house_ambience"));
+}
+
+void AddMenuOriginal(std::vector<platform::AudioClip>& out, int rate) {
     Signal original = MenuOriginal(rate);
     original.NormalizePeak(0.6f);
     out.push_back(original.ToClip("menu_music_original"));
+}
+
+void AddMenuHorror(std::vector<platform::AudioClip>& out, int rate) {
     Signal horror = MenuHorror(rate);
     horror.NormalizePeak(0.6f);
     out.push_back(horror.ToClip("menu_music_horror"));

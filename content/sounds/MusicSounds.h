@@ -6,9 +6,11 @@
 
 namespace content {
 
-// The two long pieces, each synthesised at `sampleRate` and appended on its own
-// (each takes as long as all the short sounds together).
+// The long pieces, each synthesised at `sampleRate` and appended on its own
+// (each of the menu's pieces takes longer than all the short sounds together).
 void AddChaseMusic(std::vector<platform::AudioClip>& out, int sampleRate);
 void AddHouseAmbience(std::vector<platform::AudioClip>& out, int sampleRate);
+void AddMenuOriginal(std::vector<platform::AudioClip>& out, int sampleRate);
+void AddMenuHorror(std::vector<platform::AudioClip>& out, int sampleRate);
 
 }  // namespace content

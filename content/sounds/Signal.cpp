@@ -46,6 +46,19 @@ void Signal::Saturate(float drive, float peak) {
     NormalizePeak(peak);
 }
 
+float Signal::LoudestDb(float window) const {
+    const int n = std::max(1, std::min(size(), static_cast<int>(window * rate_)));
+    double sum = 0, loudest = 0;
+    for (int i = 0; i < size(); ++i) {
+        sum += double(samples_[static_cast<std::size_t>(i)]) * samples_[static_cast<std::size_t>(i)];
+        if (i >= n) sum -= double(samples_[static_cast<std::size_t>(i - n)]) * samples_[static_cast<std::size_t>(i - n)];
+        loudest = std::max(loudest, sum);
+    }
+    return 10 * static_cast<float>(std::log10(std::max(loudest / n, 1e-20)));
+}
+
+void Signal::LevelLoudest(float dbfs, float window) { Gain(std::pow(10.0f, (dbfs - LoudestDb(window)) / 20)); }
+
 void Signal::FadeEdges(float in, float out) {
     int n = size();
     int fi = std::min(n, static_cast<int>(in * rate_));

@@ -31,6 +31,11 @@ public:
     // Rounds off the peaks with a tanh curve of the given drive, then scales
     // so the highest magnitude is `peak`: louder for the same peak.
     void Saturate(float drive, float peak);
+    // Scales so the loudest `window` seconds have an RMS of `dbfs`: how loud
+    // a short sound is heard, whatever its peaks.
+    void LevelLoudest(float dbfs, float window);
+    // RMS in dBFS of the loudest `window` seconds.
+    float LoudestDb(float window) const;
     // Short fades at both ends so the clip starts and ends on silence.
     void FadeEdges(float in, float out);
 

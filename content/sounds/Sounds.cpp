@@ -4,9 +4,11 @@
 #include <string>
 #include <thread>
 
+#include "content/sounds/ChaseLayers.h"
 #include "content/sounds/DaySounds.h"
 #include "content/sounds/EscapeSounds.h"
 #include "content/sounds/ExtraSounds.h"
+#include "content/sounds/FootstepSounds.h"
 #include "content/sounds/HouseSounds.h"
 #include "content/sounds/HunterSounds.h"
 #include "content/sounds/MusicSounds.h"
@@ -19,8 +21,9 @@ namespace content {
 // clips come out the same, in the same order, as one after the other.
 Sounds::Sounds() {
     using Family = void (*)(std::vector<platform::AudioClip>&, int);
-    constexpr std::array<Family, 7> families{AddHouseSounds, AddHunterSounds, AddChaseMusic, AddHouseAmbience,
-                                             AddDaySounds,   AddEscapeSounds, AddExtraSounds};
+    constexpr std::array<Family, 11> families{AddHouseSounds,  AddFootstepSounds, AddHunterSounds, AddChaseMusic,
+                                              AddChaseLayers,  AddHouseAmbience,  AddMenuOriginal, AddMenuHorror,
+                                              AddDaySounds,    AddEscapeSounds,   AddExtraSounds};
     std::array<std::vector<platform::AudioClip>, families.size()> made;
     std::vector<std::thread> workers;
     for (std::size_t i = 1; i < families.size(); ++i)

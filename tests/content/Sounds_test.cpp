@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,11 +40,19 @@ struct Expect {
 };
 
 const Expect kExpected[] = {
-    {"footstep_wood_1", Kind::Impact, 0.15f, 0.4f, 50, 1500},  {"footstep_wood_2", Kind::Impact, 0.15f, 0.4f, 50, 1500},
-    {"footstep_wood_3", Kind::Impact, 0.15f, 0.4f, 50, 1500},  {"footstep_wood_4", Kind::Impact, 0.15f, 0.4f, 50, 1500},
     {"creak_1", Kind::Creak, 0.4f, 1.2f, 1000, 6000},          {"creak_2", Kind::Creak, 0.4f, 1.2f, 1000, 6000},
     {"creak_3", Kind::Creak, 0.4f, 1.2f, 1000, 6000},          {"creak_4", Kind::Creak, 0.4f, 1.2f, 1000, 6000},
     {"bell", Kind::Ring, 1.5f, 4, 1000, 3000},
+    {"footstep_wood_1", Kind::Impact, 0.15f, 0.4f, 50, 1500},  {"footstep_wood_2", Kind::Impact, 0.15f, 0.4f, 50, 1500},
+    {"footstep_wood_3", Kind::Impact, 0.15f, 0.4f, 50, 1500},  {"footstep_wood_4", Kind::Impact, 0.15f, 0.4f, 50, 1500},
+    {"footstep_rug_1", Kind::Impact, 0.15f, 0.4f, 30, 1000},   {"footstep_rug_2", Kind::Impact, 0.15f, 0.4f, 30, 1000},
+    {"footstep_rug_3", Kind::Impact, 0.15f, 0.4f, 30, 1000},   {"footstep_rug_4", Kind::Impact, 0.15f, 0.4f, 30, 1000},
+    {"footstep_tile_1", Kind::Impact, 0.15f, 0.4f, 300, 6000}, {"footstep_tile_2", Kind::Impact, 0.15f, 0.4f, 300, 6000},
+    {"footstep_tile_3", Kind::Impact, 0.15f, 0.4f, 300, 6000}, {"footstep_tile_4", Kind::Impact, 0.15f, 0.4f, 300, 6000},
+    {"footstep_stone_1", Kind::Impact, 0.15f, 0.5f, 100, 4000}, {"footstep_stone_2", Kind::Impact, 0.15f, 0.5f, 100, 4000},
+    {"footstep_stone_3", Kind::Impact, 0.15f, 0.5f, 100, 4000}, {"footstep_stone_4", Kind::Impact, 0.15f, 0.5f, 100, 4000},
+    {"footstep_gravel_1", Kind::Impact, 0.15f, 0.4f, 300, 8000}, {"footstep_gravel_2", Kind::Impact, 0.15f, 0.4f, 300, 8000},
+    {"footstep_gravel_3", Kind::Impact, 0.15f, 0.4f, 300, 8000}, {"footstep_gravel_4", Kind::Impact, 0.15f, 0.4f, 300, 8000},
     {"plate_fall_1", Kind::Impact, 0.4f, 1.2f, 2000, 9000},    {"plate_fall_2", Kind::Impact, 0.4f, 1.2f, 2000, 9000},
     {"bottle_fall_1", Kind::Impact, 0.4f, 1.2f, 2000, 9000},   {"bottle_fall_2", Kind::Impact, 0.4f, 1.2f, 2000, 9000},
     {"door_open", Kind::Event, 0.8f, 2, 1000, 6000},           {"door_close", Kind::Event, 0.4f, 1.2f, 50, 1500},
@@ -57,9 +66,10 @@ const Expect kExpected[] = {
     {"hunter_murmur_1", Kind::Voice, 1, 3, 300, 3000},         {"hunter_murmur_2", Kind::Voice, 1, 3, 300, 3000},
     {"hunter_murmur_3", Kind::Voice, 1, 3, 300, 3000},         {"detect_shriek", Kind::Voice, 0.8f, 2, 900, 5000},
     {"attack_swing_1", Kind::Swing, 0.2f, 0.7f, 3000, 12000},  {"attack_swing_2", Kind::Swing, 0.2f, 0.7f, 3000, 12000},
-    {"attack_hit", Kind::Impact, 0.2f, 0.7f, 30, 1500},
+    {"attack_hit", Kind::Impact, 0.2f, 0.7f, 30, 1500},        {"heartbeat", Kind::Impact, 0.3f, 0.7f, 30, 1000},
     {"day_toll", Kind::Ring, 3, 6, 150, 3000},                 {"wake_up", Kind::Event, 2, 4, 500, 8000},
-    {"chase_theme", Kind::Loop, 4, 30, 100, 3000},             {"house_ambience", Kind::Loop, 6, 60, 100, 3000},
+    {"chase_theme", Kind::Loop, 4, 30, 100, 3000},             {"chase_pulse", Kind::Loop, 4, 30, 200, 8000},
+    {"chase_strings", Kind::Loop, 4, 30, 100, 3000},           {"chase_frenzy", Kind::Loop, 4, 30, 500, 8000},             {"house_ambience", Kind::Loop, 6, 60, 100, 3000},
     {"crawl_under", Kind::Cloth, 0.4f, 1.2f, 1500, 12000},     {"crawl_out", Kind::Cloth, 0.4f, 1.2f, 1500, 12000},
     {"padlock_unlock", Kind::Event, 0.5f, 1.2f, 800, 8000},    {"combination_unlock", Kind::Event, 0.7f, 1.5f, 300, 8000},
     {"board_hit_1", Kind::Impact, 0.4f, 1, 50, 3000},          {"board_hit_2", Kind::Event, 0.6f, 1.4f, 50, 3000},
@@ -175,6 +185,77 @@ TEST(GameSounds, RenderedClipsHaveTheLengthLoudnessAndShapeOfWhatTheyAreNamed) {
             case Kind::Event:
                 EXPECT_LT(Figures::Rms(s, s.size() - rate / 50, s.size()), Figures::Rms(s, 0, s.size()) * 0.5f);
                 break;
+        }
+    }
+}
+
+// Loudness in dB of each 10 ms of a clip.
+std::vector<float> Envelope10ms(const std::vector<float>& s, int rate) {
+    const std::size_t w = static_cast<std::size_t>(rate) / 100;
+    std::vector<float> db;
+    for (std::size_t at = 0; at + w <= s.size(); at += w) db.push_back(20 * std::log10(std::max(Figures::Rms(s, at, at + w), 1e-10f)));
+    return db;
+}
+
+// The strongest rise of the envelope (a new blow) in windows [from, to), as a window index.
+std::size_t StrongestOnset(const std::vector<float>& db, std::size_t from, std::size_t to) {
+    std::size_t best = from;
+    float rise = -1e9f;
+    for (std::size_t i = std::max<std::size_t>(from, 1); i < std::min(to, db.size()); ++i)
+        if (db[i] - db[i - 1] > rise) rise = db[i] - db[i - 1], best = i;
+    return best;
+}
+
+// Every step is heel then ball of the foot: a second blow 50-100 ms after the
+// first, the whole over in 120-200 ms (down 20 dB from its loudest), and no
+// two of a floor's four the same.
+TEST(GameSounds, FootstepsAreTwoPartStepsOfAFifthOfASecondEachUnlikeTheOthers) {
+    for (const char* floor : {"wood", "rug", "tile", "stone", "gravel"}) {
+        std::vector<std::vector<float>> envelopes;
+        for (int i = 1; i <= 4; ++i) {
+            const std::string name = std::string("footstep_") + floor + "_" + std::to_string(i);
+            SCOPED_TRACE(name);
+            const platform::AudioClip* clip = content::Sounds::Instance().Find(name);
+            ASSERT_NE(clip, nullptr);
+            const std::vector<float> db = Envelope10ms(clip->samples(), clip->sampleRate());
+            const std::size_t toe = StrongestOnset(db, 5, 12);
+            EXPECT_GE(toe, 5u);
+            EXPECT_LE(toe, 10u);
+            EXPECT_GT(db[toe] - db[toe - 1], 1.5f) << "the ball of the foot is a blow of its own";
+            const float loudest = *std::max_element(db.begin(), db.end());
+            std::size_t end = 0;
+            for (std::size_t w = 0; w < db.size(); ++w)
+                if (db[w] > loudest - 20) end = w + 1;
+            EXPECT_GE(end * 10, 120u);
+            EXPECT_LE(end * 10, 200u);
+            for (const auto& other : envelopes) {
+                float apart = 0;
+                for (std::size_t w = 0; w < std::min(other.size(), db.size()); ++w) apart = std::max(apart, std::fabs(other[w] - db[w]));
+                EXPECT_GT(apart, 1) << "a copy of another step";
+            }
+            envelopes.push_back(db);
+        }
+    }
+}
+
+// Crone limps: the good foot lands heavy, the bad one is dragged, then set
+// down lightly. At her slowest and fastest pace the two gaps are unequal.
+TEST(GameSounds, CronesStepsLimpWithAHeavyFallADragAndALightTap) {
+    for (const char* name : {"hunter_step_1", "hunter_step_2", "hunter_step_3"}) {
+        SCOPED_TRACE(name);
+        const platform::AudioClip* clip = content::Sounds::Instance().Find(name);
+        ASSERT_NE(clip, nullptr);
+        const std::vector<float> db = Envelope10ms(clip->samples(), clip->sampleRate());
+        const float heavy = *std::max_element(db.begin(), db.begin() + 5);
+        const std::size_t tap = StrongestOnset(db, 15, 30);
+        EXPECT_GT(db[tap] - db[tap - 1], 1.5f) << "the dragged foot is set down";
+        EXPECT_LT(db[tap], heavy - 6) << "lighter than the good foot";
+        float dragQuietest = 0;
+        for (std::size_t w = 10; w < tap; ++w) dragQuietest = std::min(dragQuietest, db[w] - heavy);
+        EXPECT_GT(dragQuietest, -30) << "the scrape carries from the fall to the tap";
+        for (float pace : {0.3f, 0.8f}) {
+            const float first = tap * 0.01f, second = pace - first;
+            EXPECT_GT(std::max(first, second) / std::min(first, second), 1.5f) << "an even gait at " << pace << " s";
         }
     }
 }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "HouseRun.h"
 #include "noise/SoundFloor.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "scenes/FloorSurface.h"
 
 namespace {
 
@@ -25,15 +28,25 @@ float HeardDb(const platform::AudioClip& clip, float volume) {
     return 20 * static_cast<float>(std::log10(std::max(loudest * volume, 1e-10)));
 }
 
+constexpr scenes::FloorSurface kSurfaces[] = {scenes::FloorSurface::Wood, scenes::FloorSurface::Rug, scenes::FloorSurface::Tile,
+                                               scenes::FloorSurface::Stone, scenes::FloorSurface::Gravel};
+
+// The loudest step of a floor as the player's footstep source plays it.
+float LoudestStepDb(const house_scenario::HouseRun& house, scenes::FloorSurface surface) {
+    float loudest = -200;
+    for (const platform::AudioClip* step : scenes::FootstepClipsOf(surface))
+        loudest = std::max(loudest, HeardDb(*step, house.movement->footstepAudioSource->volume));
+    return loudest;
+}
+
 // A creaking board is the house's warning: it must stand out from the
-// player's own footsteps as they are played in the house.
+// player's own steps on any floor, as they are played in the house.
 TEST(HouseSoundLevels, EveryBoardCreaksAtLeastSixDecibelsOverTheLoudestFootstep) {
     house_scenario::HouseRun house(1);
     ASSERT_NE(house.movement, nullptr);
     ASSERT_NE(house.movement->footstepAudioSource, nullptr);
     float loudestStep = -200;
-    for (const platform::AudioClip* step : house.movement->footstepClips)
-        loudestStep = std::max(loudestStep, HeardDb(*step, house.movement->footstepAudioSource->volume));
+    for (scenes::FloorSurface surface : kSurfaces) loudestStep = std::max(loudestStep, LoudestStepDb(house, surface));
     ASSERT_GT(loudestStep, -60) << "the steps are heard at all";
 
     const auto boards = house.engine.scene().FindObjectsOfType<noise::SoundFloor>(true);
@@ -42,6 +55,47 @@ TEST(HouseSoundLevels, EveryBoardCreaksAtLeastSixDecibelsOverTheLoudestFootstep)
         ASSERT_NE(board->stepSound, nullptr) << board->gameObject().name();
         EXPECT_GE(HeardDb(*board->stepSound, board->volume), loudestStep + 6) << board->gameObject().name();
     }
+}
+
+// Floors differ as they would underfoot: the rug swallows the step, the hard
+// floors are all heard, and none drowns the others.
+TEST(HouseSoundLevels, TheRugIsTheSoftestFloorAndTheHardFloorsStayWithinAFewDecibels) {
+    house_scenario::HouseRun house(1);
+    ASSERT_NE(house.movement, nullptr);
+    ASSERT_NE(house.movement->footstepAudioSource, nullptr);
+    const float rug = LoudestStepDb(house, scenes::FloorSurface::Rug);
+    float quietestHard = 0, loudestHard = -200;
+    for (scenes::FloorSurface hard : {scenes::FloorSurface::Wood, scenes::FloorSurface::Tile, scenes::FloorSurface::Stone,
+                                      scenes::FloorSurface::Gravel}) {
+        const float db = LoudestStepDb(house, hard);
+        SCOPED_TRACE(std::string(scenes::FloorSurfaceName(hard)));
+        EXPECT_GE(db, rug + 2);
+        quietestHard = std::min(quietestHard, db);
+        loudestHard = std::max(loudestHard, db);
+    }
+    EXPECT_LT(loudestHard - quietestHard, 4);
+}
+
+// The house's hum is always there under everything: no stretch of more than
+// two seconds of it, as it plays in the house, falls below -60 dBFS.
+TEST(HouseSoundLevels, TheHouseAmbienceNeverFallsSilentForTwoSeconds) {
+    house_scenario::HouseRun house(1);
+    const platform::GameObject* ambience = house.engine.scene().Find("HouseAmbience");
+    ASSERT_NE(ambience, nullptr);
+    const auto* source = ambience->GetComponent<platform::AudioSource>();
+    ASSERT_TRUE(source && source->clip);
+    const std::vector<float>& s = source->clip->samples();
+    const std::size_t window = static_cast<std::size_t>(source->clip->sampleRate()) / 10;
+    float quietRun = 0, longestQuiet = 0;
+    // Twice round, so a quiet stretch across the loop's seam counts whole.
+    for (std::size_t from = 0; from + window <= 2 * s.size(); from += window) {
+        double sum = 0;
+        for (std::size_t i = from; i < from + window; ++i) sum += double(s[i % s.size()]) * s[i % s.size()];
+        const float db = 20 * static_cast<float>(std::log10(std::max(std::sqrt(sum / double(window)) * source->volume, 1e-10)));
+        quietRun = db < -60 ? quietRun + 0.1f : 0;
+        longestQuiet = std::max(longestQuiet, quietRun);
+    }
+    EXPECT_LT(longestQuiet, 2);
 }
 
 }  // namespace
