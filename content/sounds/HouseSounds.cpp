@@ -19,12 +19,10 @@ using P = SoundParts;
 Signal BoardCreak(int rate, std::uint32_t seed, float length, float from, float to, float resonance) {
     Signal s(rate, length);
     P::Creak(s, 0, length, from, to, resonance, seed, 1);
-    P::Thump(s, 0, 70, 0.2f, 0.1f, 0.015f);
     s.NormalizePeak(1);
-    // The slips are sharp spikes: rounded off they make a groan of the wood
-    // rather than a buzz, and the creak, the house's warning, carries over
-    // the player's own steps.
-    s.Saturate(2.5f, 0.8f);
+    // The wood's ring peaks sharply at each slip: rounded off, the creak, the
+    // house's warning, carries over the player's own steps.
+    s.Saturate(2, 0.8f);
     s.FadeEdges(0.005f, 0.03f);
     return s;
 }
@@ -203,7 +201,7 @@ void AddHouseSounds(std::vector<platform::AudioClip>& out, int rate) {
     struct CreakShape {
         float length, from, to, resonance;
     };
-    const CreakShape creaks[] = {{0.7f, 60, 35, 650}, {0.9f, 40, 70, 520}, {0.6f, 90, 55, 800}, {1.0f, 35, 50, 450}};
+    const CreakShape creaks[] = {{0.7f, 240, 135, 700}, {0.9f, 130, 230, 560}, {0.6f, 260, 170, 820}, {1.0f, 100, 190, 480}};
     for (int i = 0; i < 4; ++i) {
         const CreakShape& c = creaks[i];
         out.push_back(BoardCreak(rate, 200 + i, c.length, c.from, c.to, c.resonance).ToClip("creak_" + std::to_string(i + 1)));

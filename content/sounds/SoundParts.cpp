@@ -50,28 +50,36 @@ void SoundParts::Creak(Signal& s, float at, float length, float rateFrom, float 
                        std::uint32_t seed, float gain) {
     Noise noise(seed);
     Noise wobble(seed + 7);
-    Biquad body = Biquad::BandPass(s.rate(), resonance, 6);
-    Biquad upper = Biquad::BandPass(s.rate(), resonance * 2.3f, 5);
-    Biquad low = Biquad::LowPass(s.rate(), resonance * 0.6f);
+    // Each slip knocks the wood, and the wood rings in its own few modes,
+    // which are not harmonic: that ring, not the slip's rate, is what makes it
+    // wood rather than a buzz.
+    const int r = s.rate();
+    Biquad modes[4] = {Biquad::BandPass(r, resonance * 0.56f, 10), Biquad::BandPass(r, resonance, 14),
+                       Biquad::BandPass(r, resonance * 1.73f, 12), Biquad::BandPass(r, resonance * 2.91f, 9)};
+    const float modeGain[4] = {1.6f, 2.4f, 1.4f, 0.7f};
+    Biquad scrape = Biquad::BandPass(r, resonance * 2.2f, 1.2f);
     float phase = 0;
     float drift = 0;
-    float pulse = 0;
+    float interval = 1;  // the next slip's share of a period: the wood sticks unevenly
+    float friction = 0;
     float wobblePhase = noise.Range(0, kTwoPi);
     s.Layer(at, length, [&](float t) {
         float k = t / length;
-        drift = drift * 0.999f + wobble.White() * 0.002f;
-        float rate = (rateFrom + (rateTo - rateFrom) * k) * (1 + 0.18f * std::sin(kTwoPi * 2.1f * t + wobblePhase) + drift);
-        phase += rate / static_cast<float>(s.rate());
+        drift = drift * 0.999f + wobble.White() * 0.0005f;
+        float rate = (rateFrom + (rateTo - rateFrom) * k) * (1 + 0.04f * std::sin(kTwoPi * 2.1f * t + wobblePhase) + drift);
+        phase += rate / static_cast<float>(r);
         float excite = 0;
-        if (phase >= 1) {
-            phase -= 1;
-            // Each slip is a little different in strength.
-            pulse = 0.6f + 0.4f * std::abs(noise.White());
-            excite = pulse;
+        if (phase >= interval) {
+            phase -= interval;
+            interval = 1 + 0.03f * noise.White();
+            excite = 0.5f + 0.5f * std::abs(noise.White());
+            friction = excite;
         }
-        excite += noise.White() * 0.02f;
+        friction *= 0.995f;
+        excite += scrape.Process(noise.White()) * friction * 0.08f;
         float shape = std::pow(std::sin(3.14159265f * k), 0.6f) * (0.7f + 0.3f * std::sin(kTwoPi * 3.3f * t));
-        float v = body.Process(excite) * 3 + upper.Process(excite) * 1.5f + low.Process(excite) * 0.8f;
+        float v = 0;
+        for (int m = 0; m < 4; ++m) v += modes[m].Process(excite) * modeGain[m];
         return v * shape * gain;
     });
 }

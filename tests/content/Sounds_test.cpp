@@ -189,6 +189,29 @@ TEST(GameSounds, RenderedClipsHaveTheLengthLoudnessAndShapeOfWhatTheyAreNamed) {
     }
 }
 
+// A board under a foot groans up or down in pitch as the weight shifts: the
+// slips come at a rate that glides by a sixth or more from the creak's first
+// part to its last, and the wood's ring keeps the sound dark, not a bright buzz.
+TEST(GameSounds, BoardCreaksGlideInPitchAndRingLikeWood) {
+    for (const char* name : {"creak_1", "creak_2", "creak_3", "creak_4"}) {
+        SCOPED_TRACE(name);
+        const platform::AudioClip* clip = content::Sounds::Instance().Find(name);
+        ASSERT_NE(clip, nullptr);
+        const std::vector<float>& s = clip->samples();
+        // Away from the swell's soft ends, where the slips are clear.
+        const auto part = [&](float from, float to) {
+            return std::vector<float>(s.begin() + static_cast<std::ptrdiff_t>(from * s.size()),
+                                      s.begin() + static_cast<std::ptrdiff_t>(to * s.size()));
+        };
+        const float early = Pitch(part(0.15f, 0.45f), clip->sampleRate(), 80, 320);
+        const float late = Pitch(part(0.55f, 0.85f), clip->sampleRate(), 80, 320);
+        EXPECT_GT(early, 0) << "a pitch to hear at the start";
+        EXPECT_GT(late, 0) << "and at the end";
+        EXPECT_GT(std::max(early, late) / std::min(early, late), 1.15f) << early << " Hz to " << late << " Hz";
+        EXPECT_LT(Figures::Of(s, clip->sampleRate()).crossingsPerSecond, 3500) << "dark as wood";
+    }
+}
+
 // Loudness in dB of each 10 ms of a clip.
 std::vector<float> Envelope10ms(const std::vector<float>& s, int rate) {
     const std::size_t w = static_cast<std::size_t>(rate) / 100;
