@@ -31,6 +31,7 @@
 #include "scenes/HousePlayer.h"
 #include "scenes/HousePresentation.h"
 #include "scenes/HouseProps.h"
+#include "scenes/HouseRoomTones.h"
 #include "scenes/HouseStructure.h"
 #include "scenes/HouseTraps.h"
 #include "scenes/HouseUseRay.h"
@@ -114,6 +115,7 @@ void House::Build(platform::Scene& scene) {
     AddHouseHeartbeat(scene, ai, &body.transform());
     AddHouseCaptureCaption(scene, ai);
     AddHouseAmbience(scene);
+    AddHouseRoomTones(scene, &body.transform());
     AddHouseProps(scene);
     days.playerUIs.push_back(&AddHouseControls(scene, eye));
     AddHouseMenuChoices(scene, {.crone = &crone,

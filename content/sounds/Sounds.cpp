@@ -12,6 +12,7 @@
 #include "content/sounds/HouseSounds.h"
 #include "content/sounds/HunterSounds.h"
 #include "content/sounds/MusicSounds.h"
+#include "content/sounds/RoomTones.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -21,9 +22,9 @@ namespace content {
 // clips come out the same, in the same order, as one after the other.
 Sounds::Sounds() {
     using Family = void (*)(std::vector<platform::AudioClip>&, int);
-    constexpr std::array<Family, 11> families{AddHouseSounds,  AddFootstepSounds, AddHunterSounds, AddChaseMusic,
-                                              AddChaseLayers,  AddHouseAmbience,  AddMenuOriginal, AddMenuHorror,
-                                              AddDaySounds,    AddEscapeSounds,   AddExtraSounds};
+    constexpr std::array<Family, 12> families{AddHouseSounds,  AddFootstepSounds, AddHunterSounds, AddChaseMusic,
+                                              AddChaseLayers,  AddHouseAmbience,  AddRoomTones,    AddMenuOriginal,
+                                              AddMenuHorror,   AddDaySounds,      AddEscapeSounds, AddExtraSounds};
     std::array<std::vector<platform::AudioClip>, families.size()> made;
     std::vector<std::thread> workers;
     for (std::size_t i = 1; i < families.size(); ++i)
