@@ -123,6 +123,8 @@ void AddHouseDays(platform::Scene& scene, const HouseDaysRefs& refs) {
     d.wakeUpAudioSource = &rig.AddComponent<platform::AudioSource>();
     d.wakeUpAudioSource->playOnAwake = false;
     d.wakeUpAudioSource->clip = content::Sounds::Get("wake_up");
+    // The calm after a capture: under the blow that ended the day.
+    d.wakeUpAudioSource->volume = 0.5f;
 
     auto& spawnPoint = scene.CreateObject("PlayerSpawnPoint");
     spawnPoint.transform().SetPosition(spawn.position);

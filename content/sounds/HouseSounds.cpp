@@ -77,12 +77,16 @@ Signal BottleFall(int rate, std::uint32_t seed, float tune) {
     return s;
 }
 
+// The latch lets go, then the old hinge groans up and settles back down as
+// the leaf swings, the panel's wood ringing under it.
 Signal DoorOpen(int rate) {
     Signal s(rate, 1.3f);
-    P::Click(s, 0, 21, 2000, 0.02f, 0.15f);
-    P::Ring(s, 0, {{2900, 0.06f, 1}, {4300, 0.04f, 0.5f}}, 0.05f);
-    P::Creak(s, 0.1f, 1.15f, 45, 110, 900, 22, 1);
-    s.NormalizePeak(0.7f);
+    P::Click(s, 0, 21, 2000, 0.02f, 0.3f);
+    P::Ring(s, 0, {{2900, 0.06f, 1}, {4300, 0.04f, 0.5f}}, 0.1f);
+    P::Thump(s, 0.01f, 140, 0.3f, 0.08f, 0.25f);
+    P::Creak(s, 0.08f, 0.6f, 170, 390, 1100, 22, 1);
+    P::Creak(s, 0.55f, 0.7f, 380, 230, 950, 23, 0.8f);
+    s.LevelLoudest(-17, 0.1f);
     s.FadeEdges(0, 0.05f);
     return s;
 }

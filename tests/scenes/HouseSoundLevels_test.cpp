@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "HouseRun.h"
+#include "days/DayManager.h"
+#include "hunter/Crone_AI.h"
 #include "noise/SoundFloor.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/internal/Spatial.h"
 #include "platform/core/GameObject.h"
 #include "scenes/FloorSurface.h"
 
@@ -96,6 +99,20 @@ TEST(HouseSoundLevels, TheHouseAmbienceNeverFallsSilentForTwoSeconds) {
         longestQuiet = std::max(longestQuiet, quietRun);
     }
     EXPECT_LT(longestQuiet, 2);
+}
+
+// Waking up after a capture is the calm after it: the wake-up is heard
+// quieter than Crone's blow at the reach she strikes from.
+TEST(HouseSoundLevels, TheWakeUpIsQuieterThanTheCapturesBlow) {
+    house_scenario::HouseRun house(1);
+    const auto* days = house.engine.scene().FindObjectOfType<days::DayManager>(true);
+    const auto* crone = house.engine.scene().FindObjectOfType<hunter::Crone_AI>(true);
+    ASSERT_TRUE(days && days->wakeUpAudioSource && days->wakeUpAudioSource->clip);
+    ASSERT_TRUE(crone && crone->attackAudioSource && crone->hitSound);
+    const platform::AudioSource& blow = *crone->attackAudioSource;
+    const float reach = platform::Spatial::Rolloff(blow.rolloffMode, blow.minDistance, blow.maxDistance, crone->attackRange);
+    const float wakeUp = HeardDb(*days->wakeUpAudioSource->clip, days->wakeUpAudioSource->volume);
+    EXPECT_LE(wakeUp, HeardDb(*crone->hitSound, blow.volume * reach) - 3);
 }
 
 }  // namespace
