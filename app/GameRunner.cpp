@@ -11,6 +11,7 @@
 #include "app/FrameStats.h"
 #include "app/SameFileCheck.h"
 #include "app/StopSignals.h"
+#include "autoplay/AutoPlayer.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/InputScript.h"
@@ -176,6 +177,8 @@ int RunGame(const Options& options) {
         });
     // A press that a widget takes is not also a click on the scene behind it.
     platform::Ui::KeepWidgetPressesOffTheScene();
+    // Plays with --autoplay, and while the menu's attract mode has the house playing itself.
+    autoplay::AutoPlayer autoPlayer(options.autoplay);
     engine.LoadSceneNow(startScene);
     const bool fixedFrames = options.headless || options.fixedDt.has_value();
     const double fixedDt = options.fixedDt.value_or(kHeadlessFrame);
@@ -201,6 +204,7 @@ int RunGame(const Options& options) {
         engine.RunFrame(static_cast<float>(dt), [&](platform::Input& input) {
             if (window && !window->PumpEvents(input)) closed = true;
             if (script) script->Apply(engine.time().gameTime(), engine);
+            autoPlayer.Feed(engine, input);
         });
         ++frame;
         if (tracer && !tracer->Sample(engine.time().gameTime(), engine.scene())) {

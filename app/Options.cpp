@@ -57,6 +57,8 @@ std::string HelpText() {
   --trace-every S       trace interval in seconds of game time, at least 0.0001 (default 0.5)
   --trace-objects A,B   objects to trace by name (default: the player and every navigation agent)
   --touch               use the on-screen touch controls; mouse presses act as touches
+  --autoplay            the game plays itself through the keyboard and mouse controls, from the scene it starts
+                        in (the seed decides its choices)
   --fullscreen          start in fullscreen (F11 or Alt+Enter toggles)
   --width N, --height N window size (default 1280 x 720)
   --screenshot FILE     write the last frame as a PNG when the run ends (renders off screen with --headless)
@@ -95,7 +97,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     };
     const std::map<std::string, bool*> flags = {
         {"--headless", &o.headless}, {"--touch", &o.touch}, {"--fullscreen", &o.fullscreen},
-        {"--list-sounds", &o.listSounds}, {"--frame-stats", &o.frameStats}, {"--help", &o.help}, {"-h", &o.help},
+        {"--list-sounds", &o.listSounds}, {"--frame-stats", &o.frameStats}, {"--autoplay", &o.autoplay},
+        {"--help", &o.help}, {"-h", &o.help},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -31,6 +31,7 @@ struct Options {
     std::string playSound;
     std::string timedemo;  // an input script played windowed as fast as frames come
     bool frameStats = false;
+    bool autoplay = false;  // the game plays itself through the controls
     bool help = false;
 };
 

@@ -9,6 +9,7 @@
 #include "content/meshes/Models.h"
 #include "content/sounds/Sounds.h"
 #include "content/textures/Textures.h"
+#include "menus/AttractMode.h"
 #include "menus/CroneShowUIController.h"
 #include "menus/CursorManager.h"
 #include "menus/MainMenuController.h"
@@ -161,6 +162,7 @@ void MainMenu::Build(platform::Scene& scene) {
     logic.AddComponent<menus::OutlineControl>();
     // Whatever the last scene did with the pointer and the clock, a menu needs the one free and the other running.
     logic.AddComponent<menus::CursorManager>();
+    logic.AddComponent<menus::AttractMode>();
     auto& panels = logic.AddComponent<menus::UIManager>();
     panels.mainMenuPanel = &front;
     panels.settingsPanel = &settings;

@@ -10,4 +10,10 @@ bool NavMesh::SamplePosition(Vector3 source, Vector3& result, float maxDistance)
     return Engine::Current().System<NavigationSystem>().SamplePosition(source, result, maxDistance);
 }
 
+NavMeshPathStatus NavMesh::CalculatePath(Vector3 from, Vector3 to, float snap, std::vector<Vector3>& corners) {
+    corners.clear();
+    if (!Engine::HasCurrent()) return NavMeshPathStatus::PathInvalid;
+    return Engine::Current().System<NavigationSystem>().CalculatePath(from, to, snap, corners);
+}
+
 }  // namespace platform

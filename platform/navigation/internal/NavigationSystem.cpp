@@ -110,6 +110,16 @@ bool NavigationSystem::SamplePosition(Vector3 source, Vector3& result, float max
     return mesh_ && mesh_->SamplePosition(source, maxDistance, result);
 }
 
+NavMeshPathStatus NavigationSystem::CalculatePath(Vector3 from, Vector3 to, float snap,
+                                                  std::vector<Vector3>& corners) {
+    EnsureMesh();
+    if (!mesh_) {
+        corners.clear();
+        return NavMeshPathStatus::PathInvalid;
+    }
+    return mesh_->CalculatePath(from, to, {snap, snap, snap}, corners);
+}
+
 void NavigationSystem::Add(NavMeshAgent& agent) {
     EnsureMesh();
     if (std::find(agents_.begin(), agents_.end(), &agent) != agents_.end()) return;

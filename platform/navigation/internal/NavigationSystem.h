@@ -5,6 +5,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Vector3.h"
+#include "platform/navigation/NavMeshPathStatus.h"
 #include "platform/navigation/internal/NavMeshBuildSettings.h"
 
 class dtCrowd;
@@ -41,6 +42,7 @@ public:
     bool SamplePosition(Vector3 source, Vector3& result, float maxDistance);
     // The loaded scene's static colliders as the triangle soup a build reads.
     void Gather(std::vector<Vector3>& vertices, std::vector<int>& indices) const;
+    NavMeshPathStatus CalculatePath(Vector3 from, Vector3 to, float snap, std::vector<Vector3>& corners);
 
     // Engine side, for the components.
     NavMeshData* mesh() const { return mesh_.get(); }
