@@ -10,6 +10,7 @@
 
 #include "app/FrameStats.h"
 #include "app/SameFileCheck.h"
+#include "app/SoakWatch.h"
 #include "app/StopSignals.h"
 #include "autoplay/AutoPlayer.h"
 #include "platform/audio/Audio.h"
@@ -188,6 +189,8 @@ int RunGame(const Options& options) {
     bool traceFailed = false;
     bool closed = false;
     FrameStats stats;
+    std::optional<SoakWatch> soak;
+    if (options.soak) soak.emplace();
     auto demoOver = [&] { return !options.timedemo.empty() && frame > 0 && script && script->finished(); };
     // A run whose log or trace is being lost has nothing more to show.
     auto outputLost = [&] { return !engine.log().writeError().empty() || traceFailed; };
@@ -207,6 +210,7 @@ int RunGame(const Options& options) {
             autoPlayer.Feed(engine, input);
         });
         ++frame;
+        if (soak) soak->Sample(engine.scene(), engine.time().gameTime());
         if (tracer && !tracer->Sample(engine.time().gameTime(), engine.scene())) {
             traceFile->WriteFailed();
             traceFailed = true;
@@ -215,6 +219,7 @@ int RunGame(const Options& options) {
         stats.EndFrame();
     }
     if (options.frameStats) stats.Print(stdout);
+    if (soak) soak->Report(stdout);
 
     // Every write the run made is checked: a lost log, trace or screenshot is a failed run.
     int code = 0;

@@ -59,6 +59,8 @@ std::string HelpText() {
   --touch               use the on-screen touch controls; mouse presses act as touches
   --autoplay            the game plays itself through the keyboard and mouse controls, from the scene it starts
                         in (the seed decides its choices)
+  --soak                print when the run ends: the longest time Crone stood still while her state said she
+                        walked, the peak memory and the memory's growth per hour of game time
   --fullscreen          start in fullscreen (F11 or Alt+Enter toggles)
   --width N, --height N window size (default 1280 x 720)
   --screenshot FILE     write the last frame as a PNG when the run ends (renders off screen with --headless)
@@ -98,7 +100,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     const std::map<std::string, bool*> flags = {
         {"--headless", &o.headless}, {"--touch", &o.touch}, {"--fullscreen", &o.fullscreen},
         {"--list-sounds", &o.listSounds}, {"--frame-stats", &o.frameStats}, {"--autoplay", &o.autoplay},
-        {"--help", &o.help}, {"-h", &o.help},
+        {"--soak", &o.soak}, {"--help", &o.help}, {"-h", &o.help},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -32,6 +32,7 @@ struct Options {
     std::string timedemo;  // an input script played windowed as fast as frames come
     bool frameStats = false;
     bool autoplay = false;  // the game plays itself through the controls
+    bool soak = false;      // report what a long run wears down
     bool help = false;
 };
 

@@ -8,6 +8,7 @@
 #include "autoplay/HouseKnowledge.h"
 #include "autoplay/Senses.h"
 #include "platform/core/Key.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "scenes/HouseLayout.h"
@@ -25,6 +26,10 @@ constexpr float kCrouchWhenHeardWithin = 5;
 // Quiet this long, and the danger has passed.
 constexpr float kQuietFor = 5;
 constexpr float kRunFor = 4;
+
+// What each mode is, as the log tells it.
+constexpr const char* kSaid[] = {"back to the task", "runs from Crone", "makes for a bed", "hides under the bed",
+                                 "crouches and keeps still"};
 
 bool HideOffered(platform::Scene& scene) {
     for (const scenes::HouseLayout::Furniture& bed : scenes::HouseLayout::Beds())
@@ -66,6 +71,7 @@ bool Evasion::Step(platform::Scene& scene, const Senses& senses, Driver& driver,
     if (threat.seen || threat.heard) lastNoticed_ = now;
     const bool quiet = now - lastNoticed_ > kQuietFor;
     auto enter = [&](Mode mode) {
+        if (mode != mode_) platform::Log::Info(std::string("Autoplay: ") + kSaid[static_cast<int>(mode)]);
         mode_ = mode;
         modeSince_ = now;
     };
