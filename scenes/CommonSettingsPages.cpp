@@ -1,9 +1,15 @@
+#include "scenes/ComfortPage.h"
 #include "scenes/LanguagePage.h"
+#include "scenes/PicturePage.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/SoundPage.h"
 
 namespace scenes {
 
 void AddCommonSettingsPages(SettingsPanel& panel) {
+    PicturePage::Build(panel);
+    SoundPage::Build(panel);
+    ComfortPage::Build(panel);
     LanguagePage::Build(panel);
 }
 

@@ -98,6 +98,7 @@ ExtraBoss AddExtraBoss(platform::Scene& scene, const ExtraBossRefs& refs) {
     auto& musicSource = music.AddComponent<platform::AudioSource>();
     musicSource.clip = content::Sounds::Get("boss_drone");
     musicSource.loop = true;
+    musicSource.bus = platform::AudioBus::Music;
     musicSource.spatialBlend = 1;
     musicSource.rolloffMode = platform::AudioRolloffMode::Linear;
     musicSource.maxDistance = 14;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/sounds/Sounds.h"
+#include "menus/FieldOfViewSetting.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -79,6 +80,7 @@ GameObject& UnderBedView(platform::Scene& s, const HouseLayout::Furniture& bed) 
     auto& camera = eye.AddComponent<platform::Camera>();
     camera.fieldOfView = 68;
     camera.nearClipPlane = 0.03f;
+    eye.AddComponent<menus::FieldOfViewSetting>();
     eye.AddComponent<platform::AudioListener>();
     // The same faint glow the player's eyes have, or the floor under a bed is black.
     auto& glow = eye.AddComponent<platform::Light>();

@@ -15,6 +15,7 @@ void AddHouseChaseMusic(platform::Scene& scene, hunter::Crone_AI* crone, const p
     auto& source = o.AddComponent<platform::AudioSource>();
     source.spatialBlend = 0;
     source.playOnAwake = false;
+    source.bus = platform::AudioBus::Music;
     auto& music = o.AddComponent<hunter::ChaseMusicManager>();
     music.musicSource = &source;
     music.chaseMusic = content::Sounds::Get("chase_theme");

@@ -93,6 +93,9 @@ GameObject& AddHouseCrone(platform::Scene& scene, const HouseCroneRefs& refs) {
     ai.voiceSource = &Voice3D(crone, 18);
     ai.attackAudioSource = &Voice3D(crone, 10);
     ai.detectSoundSource = &Voice3D(crone, 25);
+    // Her murmurs and screams are a voice; her steps are among the house's sounds.
+    for (platform::AudioSource* voice : {ai.voiceSource, ai.attackAudioSource, ai.detectSoundSource})
+        voice->bus = platform::AudioBus::Voices;
     ai.crouchAttackAudioSource = ai.attackAudioSource;
     for (const char* name : {"hunter_step_1", "hunter_step_2", "hunter_step_3"})
         ai.footstepClips.push_back(content::Sounds::Get(name));

@@ -4,6 +4,7 @@
 #include "content/textures/BloodScreen.h"
 #include "days/DayManager.h"
 #include "hunter/Crone_AI.h"
+#include "menus/FlashFade.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -45,6 +46,7 @@ HouseDeath AddHousePlayerDeath(platform::Scene& scene, const HouseDeathRefs& ref
     platform::Image& flash = FullScreen(scene, canvasObject, "AttackScreenEffect");
     flash.sprite = content::BloodScreen::Texture();
     flash.color = {1, 0.35f, 0.3f, 0.45f};
+    for (platform::Image* image : {&blood, &flash}) image->gameObject().AddComponent<menus::FlashFade>();
     out.attackScreenEffect = &flash.gameObject();
 
     if (!refs.playerBody) return out;

@@ -40,6 +40,7 @@ GameObject& Piece(GameObject& parent, const std::string& name, const char* clip)
     source.clip = content::Sounds::Get(clip);
     source.loop = true;
     source.spatialBlend = 0;
+    source.bus = platform::AudioBus::Music;
     // Far under the house: the creaks and her steps are what the player listens for.
     source.volume = 0.12f;
     source.playOnAwake = true;

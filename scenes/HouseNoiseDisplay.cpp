@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "menus/GameSettings.h"
+#include "menus/SettingSwitch.h"
 #include "noise/NoiseDisplay.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/core/StoredSettings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -37,8 +38,11 @@ HouseNoiseDisplay AddHouseNoiseDisplay(platform::Scene& scene, platform::Transfo
     bar.type = platform::Image::Type::Filled;
     bar.raycastTarget = false;
     display.meter = &bar;
-    // Off unless chosen: the house plays as designed without it.
-    display.SetEnabled(platform::StoredSettings::GetInt("NoiseDisplay", 0) == 1);
+    // Off unless chosen: the house plays as designed without it. The panel's switch acts at once.
+    display.SetEnabled(menus::GameSettings::kNoiseDisplay.ReadOn());
+    auto& follow = canvasObject.AddComponent<menus::SettingSwitch>();
+    follow.setting = menus::GameSettings::kNoiseDisplay;
+    follow.behaviour = &display;
     return {&canvasObject, &display};
 }
 

@@ -4,6 +4,8 @@
 
 #include "content/clips/PlayerClips.h"
 #include "content/sounds/Sounds.h"
+#include "menus/CameraShakeScale.h"
+#include "menus/FieldOfViewSetting.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -128,12 +130,14 @@ GameObject& HousePlayer::Build(platform::Scene& scene, bool touchControls) {
     auto& headAnimation = headRig.AddComponent<platform::Animation>();
     headAnimation.playAutomatically = false;
     headAnimation.AddClip(content::PlayerClips::LandBad({0, HouseLayout::kPlayerEyeHeight, 0}));
+    headRig.AddComponent<menus::CameraShakeScale>().restPosition = {0, HouseLayout::kPlayerEyeHeight, 0};
 
     GameObject& eye = GameObject::Create("Main Camera", &headRig.transform());
     eye.SetTag("MainCamera");
     auto& camera = eye.AddComponent<platform::Camera>();
     camera.fieldOfView = 68;
     camera.nearClipPlane = 0.03f;
+    eye.AddComponent<menus::FieldOfViewSetting>();
     eye.AddComponent<platform::AudioListener>();
     // A faint cold glow around the eyes, so the darkest corners still read as shapes.
     auto& glow = eye.AddComponent<platform::Light>();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "items/UseObject.h"
+#include "menus/GameSettings.h"
+#include "menus/SettingSwitch.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -54,6 +56,13 @@ GameObject& AddHouseUseRay(platform::Scene& scene, platform::Transform* eye, boo
     auto& pcIcon = Widget(scene, canvasObject, "UsePromptE", {0.5f, 0.3f}, {200, 48}, {0, 0, 0, 0.55f});
     pcIcon.raycastTarget = false;
     Caption(scene, pcIcon.gameObject(), "[E] 使用", 26);
+    // The dot in the middle of the view, for players who lose the centre of the screen without it.
+    auto& dot = Widget(scene, canvasObject, "CrosshairDot", {0.5f, 0.5f}, {6, 6}, {0.95f, 0.92f, 0.85f, 0.8f});
+    dot.raycastTarget = false;
+    auto& dotSwitch = canvasObject.AddComponent<menus::SettingSwitch>();
+    dotSwitch.setting = menus::GameSettings::kCrosshairDot;
+    dotSwitch.object = &dot.gameObject();
+    dot.gameObject().SetActive(menus::GameSettings::kCrosshairDot.ReadOn());
     auto& touchIcon = Widget(scene, canvasObject, "UseIcon", {0.5f, 0.5f}, {44, 44}, {0.95f, 0.85f, 0.55f, 0.8f});
     touchIcon.sprite = HouseControlPictures::Ring();
     touchIcon.raycastTarget = false;

@@ -108,6 +108,7 @@ GameObject& Piece(GameObject& parent, const std::string& name, const char* clip)
     source.clip = content::Sounds::Get(clip);
     source.loop = true;
     source.spatialBlend = 0;
+    source.bus = platform::AudioBus::Music;
     source.volume = 0.6f;
     source.playOnAwake = true;
     return o;

@@ -1,8 +1,10 @@
 #include "scenes/MenuChoicesPage.h"
 
+#include "menus/GameSettings.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/SettingRows.h"
 #include "scenes/SettingsPanel.h"
 
 namespace scenes {
@@ -24,6 +26,8 @@ MenuChoicesPage MenuChoicesPage::Build(SettingsPage& page) {
         &page.Visit(W::Toggle(root, "Object 2", {"童床上的娃娃", "Doll on the bed"}, P::Row(7))),
     };
     c.outlines = &page.Visit(W::Toggle(root, "Outline Toggle", {"物品轮廓", "Item outlines"}, P::Row(8)));
+    SettingRows::Choice(page, 9, "Difficulty", {"难度", "Difficulty"}, menus::GameSettings::kDifficulty,
+                        {{"简单", "Easy"}, {"普通", "Normal"}, {"困难", "Hard"}});
     return c;
 }
 

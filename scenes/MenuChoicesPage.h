@@ -13,7 +13,7 @@ namespace scenes {
 struct SettingsPage;
 
 // The main menu's first settings page: the choices a new game starts from (item layout, seed, music, Crone,
-// the three optional objects, outlines).
+// the three optional objects, outlines, difficulty).
 struct MenuChoicesPage {
     platform::Dropdown* presets = nullptr;
     platform::InputField* seed = nullptr;

@@ -23,6 +23,13 @@ void Audio::UnsubscribePlays(const void* owner) {
     if (AudioSystem* audio = Engine::Current().FindSystem<AudioSystem>()) audio->played().Unsubscribe(owner);
 }
 
+void Audio::SetMasterVolume(float volume) { Engine::Current().System<AudioSystem>().SetMasterVolume(volume); }
+void Audio::SetBusVolume(AudioBus bus, float volume) { Engine::Current().System<AudioSystem>().SetBusVolume(bus, volume); }
+void Audio::SetMuted(bool muted) { Engine::Current().System<AudioSystem>().SetMuted(muted); }
+float Audio::masterVolume() { return Engine::Current().System<AudioSystem>().masterVolume(); }
+float Audio::busVolume(AudioBus bus) { return Engine::Current().System<AudioSystem>().busVolume(bus); }
+bool Audio::muted() { return Engine::Current().System<AudioSystem>().muted(); }
+
 bool Audio::PlayBlocking(const AudioClip& clip, std::string& error) {
     Mixer mixer(SdlAudioDevice::kSampleRate);
     auto device = SdlAudioDevice::Open(mixer, "", error);

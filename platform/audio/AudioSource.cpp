@@ -51,8 +51,8 @@ void AudioSource::SetTime(float seconds) {
     if (!voice_ || !Audio().SetVoiceTime(voice_, seconds)) startTime_ = seconds;
 }
 
-void AudioSource::PlayClipAtPoint(const AudioClip* clip, Vector3 position, float volume) {
-    if (clip) Audio().PlayAtPoint(*clip, position, volume);
+void AudioSource::PlayClipAtPoint(const AudioClip* clip, Vector3 position, float volume, AudioBus bus) {
+    if (clip) Audio().PlayAtPoint(*clip, position, volume, bus);
 }
 
 void AudioSource::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/audio/AudioBus.h"
 #include "platform/audio/AudioRolloffMode.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vector3.h"
@@ -25,6 +26,7 @@ public:
     float minDistance = 1;
     float maxDistance = 500;
     float dopplerLevel = 1;
+    AudioBus bus = AudioBus::Effects;
 
     // Plays `clip` from its start (or from a time set while stopped),
     // cutting off the clip this source was playing. No clip: nothing.
@@ -42,7 +44,8 @@ public:
     void SetTime(float seconds);
 
     // A fully 3D one-shot at a world position, owned by no object.
-    static void PlayClipAtPoint(const AudioClip* clip, Vector3 position, float volume = 1);
+    static void PlayClipAtPoint(const AudioClip* clip, Vector3 position, float volume = 1,
+                                AudioBus bus = AudioBus::Effects);
 
     // Engine side: the voice of the source's own clip, 0 for none.
     std::uint64_t voice() const { return voice_; }

@@ -12,6 +12,9 @@ public:
     // A timedemo measures how fast frames can come: no vertical sync and no cap, whatever a scene sets.
     static inline bool unpaced = false;
 
+    // False while the window is in the background; headless runs always have the focus.
+    static inline bool focused = true;
+
     static void Quit();
     static bool isTouchScheme() { return touchScheme_; }
     static void SetTouchScheme(bool on) { touchScheme_ = on; }

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <string_view>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "platform/core/Screen.h"
 #include "platform/input/internal/SdlGamepads.h"
 #include "platform/input/internal/SdlKeys.h"
+#include "platform/render/Display.h"
 #include "platform/render/Application.h"
 #include "platform/render/Cursor.h"
 #include "platform/render/internal/GlContext.h"
@@ -19,6 +21,7 @@
 namespace platform {
 
 namespace {
+Window* openWindow = nullptr;
 // Mouse movement in axis units per pixel, so a sensitivity of a few degrees per unit feels right.
 constexpr float kMouseAxisPerPixel = 0.1f;
 bool windowOpen = false;
@@ -79,6 +82,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
         return nullptr;
     }
     windowOpen = true;
+    openWindow = w.get();
     GlContext::SetCurrent(true);
     w->renderer_ = std::make_unique<GlRenderer>();
     if (!w->renderer_->ready()) {
@@ -99,6 +103,7 @@ Window::~Window() {
     if (relative_) SDL_SetRelativeMouseMode(SDL_FALSE);
     SDL_GL_DeleteContext(native_->context);
     SDL_DestroyWindow(native_->window);
+    openWindow = nullptr;
     // The video subsystem stays up for the rest of the run: shutting it down unloads the GL driver, which leaves
     // its own allocations behind, and the next window would pay for loading it again.
     windowOpen = false;
@@ -131,6 +136,41 @@ void Window::SetFullscreen(bool on) {
     }
 }
 
+void Window::SetWindowSize(int width, int height) {
+    SDL_SetWindowSize(native_->window, width, height);
+    UpdateDrawableSize();
+}
+
+std::vector<Display::Resolution> Display::Resolutions() {
+    std::vector<Resolution> out;
+    if (!openWindow) return out;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(openWindow->native_->window));
+    for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+        // SDL lists each size once per refresh rate and pixel format, largest first.
+        const Resolution r{mode.w, mode.h};
+        if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+    }
+    return out;
+}
+
+bool Display::HasWindow() { return openWindow != nullptr; }
+
+bool Display::Fullscreen() { return openWindow && openWindow->fullscreen(); }
+
+bool Display::SetFullscreen(bool on) {
+    if (!openWindow) return false;
+    openWindow->SetFullscreen(on);
+    return openWindow->fullscreen() == on;
+}
+
+bool Display::SetResolution(Resolution size) {
+    if (!openWindow || size.width <= 0 || size.height <= 0) return false;
+    openWindow->SetWindowSize(size.width, size.height);
+    return true;
+}
+
 void Window::ApplyCursor() {
     const bool wantRelative = Cursor::lockState == CursorLockMode::Locked;
     if (wantRelative != relative_ && !(wantRelative && relativeRefused_)) {
@@ -160,6 +200,8 @@ bool Window::PumpEvents(Input& input) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateDrawableSize();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) dropNextMotion_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    Application::focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
                 break;
             case SDL_KEYDOWN:

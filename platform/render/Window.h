@@ -39,9 +39,11 @@ public:
     int drawableHeight() const { return drawableHeight_; }
     bool fullscreen() const { return fullscreen_; }
     void SetFullscreen(bool on);
+    void SetWindowSize(int width, int height);
     GlRenderer& renderer() { return *renderer_; }
 
 private:
+    friend class Display;
     Window() = default;
     void UpdateDrawableSize();
     void ApplyCursor();

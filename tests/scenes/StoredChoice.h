@@ -20,6 +20,11 @@ public:
         platform::StoredSettings::SetInt(key, value);
         EXPECT_TRUE(platform::StoredSettings::Save());
     }
+    StoredChoice(const std::string& key, float value) : path_(PathFor(key, std::to_string(value))) {
+        platform::Engine engine({.headless = true, .settingsPath = path_});
+        platform::StoredSettings::SetFloat(key, value);
+        EXPECT_TRUE(platform::StoredSettings::Save());
+    }
     StoredChoice(const std::string& key, const std::string& value) : path_(PathFor(key, value)) {
         platform::Engine engine({.headless = true, .settingsPath = path_});
         platform::StoredSettings::SetString(key, value);

@@ -47,8 +47,16 @@ const AudioSystem::Voice* AudioSystem::Find(std::uint64_t id) const {
     return nullptr;
 }
 
+void AudioSystem::SetMasterVolume(float volume) { master_ = std::isnan(volume) ? 1 : std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioSystem::SetBusVolume(AudioBus bus, float volume) {
+    buses_[static_cast<int>(bus)] = std::isnan(volume) ? 1 : std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioSystem::Gain(AudioBus bus) const { return muted_ ? 0 : master_ * buses_[static_cast<int>(bus)]; }
+
 std::uint64_t AudioSystem::Start(AudioSource* source, const AudioClip& clip, float startTime, float volumeScale,
-                                 bool oneShot, Vector3 position) {
+                                 bool oneShot, Vector3 position, AudioBus bus) {
     Voice v;
     v.id = nextId_++;
     v.source = source;
@@ -59,13 +67,14 @@ std::uint64_t AudioSystem::Start(AudioSource* source, const AudioClip& clip, flo
     v.volumeScale = volumeScale;
     v.oneShot = oneShot;
     v.position = source ? source->transform().position() : position;
+    v.bus = bus;
     voices_.push_back(std::move(v));
     return voices_.back().id;
 }
 
 void AudioSystem::Record(const AudioClip& clip, const AudioSource* source, Vector3 position, float volume,
-                         bool oneShot) {
-    if (recording_) plays_.push_back({clip.name(), position, volume, Time::time(), oneShot});
+                         bool oneShot, AudioBus bus) {
+    if (recording_) plays_.push_back({clip.name(), position, volume * Gain(bus), Time::time(), oneShot, bus});
     if (!report_ && played_.HandlerCount() == 0) return;
     const PlayedSound sound{.time = Time::time(),
                             .clip = clip.name(),
@@ -79,18 +88,18 @@ void AudioSystem::Record(const AudioClip& clip, const AudioSource* source, Vecto
 }
 
 std::uint64_t AudioSystem::PlayClip(AudioSource& source, const AudioClip& clip, float startTime) {
-    Record(clip, &source, source.transform().position(), source.volume, false);
-    return Start(&source, clip, startTime, 1, false, {});
+    Record(clip, &source, source.transform().position(), source.volume, false, source.bus);
+    return Start(&source, clip, startTime, 1, false, {}, source.bus);
 }
 
 void AudioSystem::PlayOneShot(AudioSource& source, const AudioClip& clip, float volumeScale) {
-    Record(clip, &source, source.transform().position(), source.volume * volumeScale, true);
-    Start(&source, clip, 0, volumeScale, true, {});
+    Record(clip, &source, source.transform().position(), source.volume * volumeScale, true, source.bus);
+    Start(&source, clip, 0, volumeScale, true, {}, source.bus);
 }
 
-void AudioSystem::PlayAtPoint(const AudioClip& clip, Vector3 position, float volume) {
-    Record(clip, nullptr, position, volume, true);
-    Start(nullptr, clip, 0, volume, true, position);
+void AudioSystem::PlayAtPoint(const AudioClip& clip, Vector3 position, float volume, AudioBus bus) {
+    Record(clip, nullptr, position, volume, true, bus);
+    Start(nullptr, clip, 0, volume, true, position, bus);
 }
 
 void AudioSystem::StopVoice(std::uint64_t voice) {
@@ -165,7 +174,8 @@ void AudioSystem::AfterLateUpdate() {
         Vector3 position = s ? s->transform().position() : v.position;
         v.velocity = dt > 0 ? (position - v.position) / dt : Vector3{};
         v.position = position;
-        float volume = (s ? s->volume : 1) * v.volumeScale;
+        // A source moved to another bus while playing is heard on the new one.
+        float volume = (s ? s->volume : 1) * v.volumeScale * Gain(s ? s->bus : v.bus);
         float blend = s ? s->spatialBlend : 1;
         auto mode = s ? s->rolloffMode : AudioRolloffMode::Logarithmic;
         float minDistance = s ? s->minDistance : 1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioBus.h"
 #include "platform/audio/internal/Mixer.h"
 #include "platform/audio/internal/SdlAudioDevice.h"
 #include "platform/audio/internal/Spatial.h"
@@ -25,9 +26,10 @@ class AudioSource;
 struct AudioPlay {
     std::string clip;
     Vector3 position;
-    float volume;
-    double time;  // game time of the request
+    float volume;  // as heard: the source's, times its bus's and the master's, 0 while muted
+    double time;   // game time of the request
     bool oneShot;
+    AudioBus bus;
 };
 
 // The voices of the scene. Playback advances on the game thread by the
@@ -48,7 +50,7 @@ public:
     // Source side.
     std::uint64_t PlayClip(AudioSource& source, const AudioClip& clip, float startTime);
     void PlayOneShot(AudioSource& source, const AudioClip& clip, float volumeScale);
-    void PlayAtPoint(const AudioClip& clip, Vector3 position, float volume);
+    void PlayAtPoint(const AudioClip& clip, Vector3 position, float volume, AudioBus bus);
     void StopVoice(std::uint64_t voice);
     void StopSource(AudioSource& source);
     void SetPaused(std::uint64_t voice, bool paused);
@@ -59,6 +61,13 @@ public:
     bool SetVoiceTime(std::uint64_t voice, float seconds);
     void SetListener(AudioListener* listener);
     AudioListener* listener() const { return listener_; }
+
+    void SetMasterVolume(float volume);
+    void SetBusVolume(AudioBus bus, float volume);
+    void SetMuted(bool muted) { muted_ = muted; }
+    float masterVolume() const { return master_; }
+    float busVolume(AudioBus bus) const { return buses_[static_cast<int>(bus)]; }
+    bool muted() const { return muted_; }
 
     // Every play request goes here too, as it is made.
     void SetPlayReport(std::function<void(const PlayedSound&)> report) { report_ = std::move(report); }
@@ -85,6 +94,7 @@ private:
         bool oneShot = false;
         bool paused = false;
         bool held = false;  // game paused and the voice is 3D
+        AudioBus bus = AudioBus::Effects;
         std::uint32_t seek = 0;
         Vector3 position;
         Vector3 velocity;
@@ -93,9 +103,12 @@ private:
     Voice* Find(std::uint64_t id);
     const Voice* Find(std::uint64_t id) const;
     std::uint64_t Start(AudioSource* source, const AudioClip& clip, float startTime, float volumeScale,
-                        bool oneShot, Vector3 position);
+                        bool oneShot, Vector3 position, AudioBus bus);
     // `source` nullptr: a free-standing one-shot at `position`.
-    void Record(const AudioClip& clip, const AudioSource* source, Vector3 position, float volume, bool oneShot);
+    void Record(const AudioClip& clip, const AudioSource* source, Vector3 position, float volume, bool oneShot,
+                AudioBus bus);
+    // What the bus and the master make of a voice's own volume.
+    float Gain(AudioBus bus) const;
 
     std::vector<Voice> voices_;
     std::uint64_t nextId_ = 1;
@@ -108,6 +121,9 @@ private:
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<SdlAudioDevice> device_;
     std::vector<MixVoice> handover_;
+    float master_ = 1;
+    float buses_[3] = {1, 1, 1};
+    bool muted_ = false;
 };
 
 }  // namespace platform

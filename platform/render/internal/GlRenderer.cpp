@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Display.h"
 #include "platform/render/internal/Frustum.h"
 #include "platform/render/internal/GlmMatrix.h"
 #include "platform/render/internal/GlProgram.h"
@@ -57,7 +58,8 @@ void WriteInstance(std::vector<float>& out, const glm::mat4& model, const Materi
 GlRenderer::GlRenderer()
     : lit_(std::make_unique<GlProgram>("lit", shaders::kLitVertex, shaders::kLitFragment)),
       post_(std::make_unique<GlProgram>("post", shaders::kScreenVertex, shaders::kPostFragment)),
-      quad_(std::make_unique<GlProgram>("quad", shaders::kQuadVertex, shaders::kQuadFragment)) {
+      quad_(std::make_unique<GlProgram>("quad", shaders::kQuadVertex, shaders::kQuadFragment)),
+      gamma_(std::make_unique<GlProgram>("gamma", shaders::kScreenVertex, shaders::kGammaFragment)) {
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &quadBuffer_);
     glGenVertexArrays(1, &quadVao_);
@@ -91,6 +93,7 @@ GlRenderer::~GlRenderer() {
     }
     FreeTarget(scene_);
     FreeTarget(final_);
+    FreeTarget(graded_);
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &quadBuffer_);
     glDeleteVertexArrays(1, &quadVao_);
@@ -98,7 +101,7 @@ GlRenderer::~GlRenderer() {
     glDeleteTextures(1, &white_);
 }
 
-bool GlRenderer::ready() const { return lit_->valid() && post_->valid() && quad_->valid(); }
+bool GlRenderer::ready() const { return lit_->valid() && post_->valid() && quad_->valid() && gamma_->valid(); }
 
 void GlRenderer::Resize(int width, int height) {
     width = std::max(width, 1);
@@ -106,8 +109,17 @@ void GlRenderer::Resize(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    MakeTarget(scene_, width, height, true);
     MakeTarget(final_, width, height, false);
+    FreeTarget(graded_);
+    FitSceneTarget();
+}
+
+void GlRenderer::FitSceneTarget() {
+    const float scale = std::clamp(Display::renderScale, 0.5f, 1.0f);
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale)));
+    if (scene_.framebuffer && scene_.width == w && scene_.height == h) return;
+    MakeTarget(scene_, w, h, true);
 }
 
 void GlRenderer::MakeTarget(Target& t, int width, int height, bool withDepth) {
@@ -210,9 +222,13 @@ void GlRenderer::DropExpiredMeshes() {
     }
 }
 
-void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera) {
+void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
     int x, y, w, h;
     camera.pixelRect(x, y, w, h);
+    if (scale != 1) {
+        auto scaled = [scale](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * scale)); };
+        x = scaled(x), y = scaled(y), w = std::max(1, scaled(w)), h = std::max(1, scaled(h));
+    }
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
@@ -467,21 +483,45 @@ void GlRenderer::DrawFrame(RenderSystem& system) {
         glBindFramebuffer(GL_FRAMEBUFFER, c->targetTexture->framebuffer());
         DrawCamera(system, *c);
     }
+    FitSceneTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
-    glViewport(0, 0, width_, height_);
+    glViewport(0, 0, scene_.width, scene_.height);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const float scale = static_cast<float>(scene_.width) / static_cast<float>(width_);
     for (Camera* c : cameras)
-        if (!c->targetTexture) DrawCamera(system, *c);
+        if (!c->targetTexture) DrawCamera(system, *c, scale);
     PostProcess(system);
     DrawQuads();
+    graded_shown_ = Grade();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlRenderer::Grade() {
+    const float gamma = std::clamp(Display::gamma, 0.1f, 10.0f);
+    if (gamma == 1) return false;
+    if (!graded_.framebuffer) MakeTarget(graded_, width_, height_, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, graded_.framebuffer);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(gamma_->id());
+    glUniform1i(gamma_->Uniform("uFrame"), 0);
+    glUniform1f(gamma_->Uniform("uInverseGamma"), 1 / gamma);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, final_.colour);
+    glBindVertexArray(screenVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++drawCalls_;
+    return true;
 }
 
 void GlRenderer::BlitToScreen() {
     if (!final_.framebuffer) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shown().framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -492,7 +532,7 @@ std::vector<std::uint8_t> GlRenderer::ReadFrame(int& width, int& height) const {
     height = height_;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * height_ * 4);
     if (!final_.framebuffer) return pixels;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shown().framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

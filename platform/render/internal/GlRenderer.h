@@ -16,8 +16,8 @@ class RenderSystem;
 class RenderTexture;
 
 // Draws a frame with OpenGL ES 3.0 into its own colour buffer, which the window then shows and screenshots read
-// back: cameras into their targets, the screen cameras into the scene buffer, the post-processing pass, then the
-// frame's 2D quads. Renderers sharing a mesh and a texture are drawn as one instanced call. Exists only while a
+// back: cameras into their targets, the screen cameras into the scene buffer (at the render scale), the
+// post-processing pass that scales it up, the frame's 2D quads, then the brightness curve. Renderers sharing a mesh and a texture are drawn as one instanced call. Exists only while a
 // GL context is current.
 class GlRenderer {
 public:
@@ -57,16 +57,23 @@ private:
     void Prepare(RenderTexture& target);
     void MakeTarget(Target& t, int width, int height, bool withDepth);
     void FreeTarget(Target& t);
-    void DrawCamera(RenderSystem& system, Camera& camera);
+    // `scale`: the screen cameras draw into the scene buffer at the render scale.
+    void DrawCamera(RenderSystem& system, Camera& camera, float scale = 1);
     void DrawQuads();
     void PostProcess(RenderSystem& system);
+    // Sizes the scene buffer for the display's render scale.
+    void FitSceneTarget();
+    // The finished frame through the brightness curve into `graded_`; false when the curve is flat.
+    bool Grade();
+    const Target& shown() const { return graded_shown_ ? graded_ : final_; }
 
     static inline GlRenderer* active_ = nullptr;
-    std::unique_ptr<GlProgram> lit_, post_, quad_;
+    std::unique_ptr<GlProgram> lit_, post_, quad_, gamma_;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     unsigned instanceBuffer_ = 0;
     unsigned quadVao_ = 0, quadBuffer_ = 0, screenVao_ = 0, white_ = 0;
-    Target scene_, final_;
+    Target scene_, final_, graded_;
+    bool graded_shown_ = false;
     int width_ = 0, height_ = 0;
     int drawCalls_ = 0;
     bool lighting_ = true;

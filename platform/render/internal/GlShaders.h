@@ -144,6 +144,18 @@ void main() {
 }
 )";
 
+inline constexpr const char* kGammaFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uFrame;
+uniform float uInverseGamma;
+out vec4 fragColor;
+void main() {
+    vec3 colour = texture(uFrame, vUv).rgb;
+    fragColor = vec4(pow(colour, vec3(uInverseGamma)), 1.0);
+}
+)";
+
 inline constexpr const char* kQuadVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;

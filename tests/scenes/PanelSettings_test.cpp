@@ -1,0 +1,140 @@
+#include <cmath>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "HouseRun.h"
+#include "StoredChoice.h"
+#include "menus/GameLanguage.h"
+#include "noise/NoiseDisplay.h"
+#include "platform/animation/Animation.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/internal/AudioSystem.h"
+#include "platform/render/Application.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Display.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+using house_scenario::HouseRun;
+using house_scenario::StoredChoice;
+
+namespace {
+
+platform::GameObject* Any(HouseRun& run, std::string_view name) {
+    for (platform::GameObject* o : run.engine.scene().AllObjects())
+        if (o->name() == name) return o;
+    return nullptr;
+}
+
+// The player's eyes see only once the day's wake-up has handed them back.
+float PlayerFieldOfView(HouseRun& run) {
+    EXPECT_TRUE(run.WaitForControl());
+    return run.body->transform().Find("CrouchRig/HeadRig/Main Camera")->gameObject().GetComponent<platform::Camera>()->fieldOfView;
+}
+
+// The loudness the null device recorded for the house's own music piece (0.12 at full volume).
+float HouseMusicVolume(HouseRun& run) {
+    for (const auto& p : run.engine.System<platform::AudioSystem>().plays())
+        if (p.clip == "menu_music_horror") return p.volume;
+    return -1;
+}
+
+// Plays the hard landing on the head rig and says whether the view ever left its rest.
+bool LandingMovesTheView(HouseRun& run) {
+    if (!run.HasControl()) {
+        EXPECT_TRUE(run.WaitForControl());
+    }
+    platform::Transform* head = run.body->transform().Find("CrouchRig/HeadRig");
+    const platform::Vector3 rest = head->localPosition();
+    head->gameObject().GetComponent<platform::Animation>()->Play("playerLandBad");
+    bool moved = false;
+    for (int i = 0; i < 20; ++i) {
+        run.engine.RunFrame(house_scenario::kDt);
+        moved |= platform::Vector3::Distance(head->localPosition(), rest) > 1e-4f;
+    }
+    return moved;
+}
+
+// The blood shows; the alpha it has in its first frame, and a second later.
+std::pair<float, float> BloodAlpha(HouseRun& run) {
+    auto* blood = Any(run, "BloodScreen")->GetComponent<platform::Image>();
+    blood->gameObject().SetActive(true);
+    run.engine.RunFrame(house_scenario::kDt);
+    const float first = blood->color.a;
+    for (int i = 0; i < 30; ++i) run.engine.RunFrame(house_scenario::kDt);
+    return {first, blood->color.a};
+}
+
+}  // namespace
+
+// Key, stored value, and what a headless house shows with it from its first frames.
+TEST(PanelSettings, EachStoredSettingActsInTheHouseAndAnOutOfRangeOneFallsBackWithOneWarning) {
+    using Value = std::variant<int, float, std::string>;
+    struct Case {
+        const char* key;
+        Value stored;
+        std::function<void(HouseRun&)> check;
+        bool warns = false;
+    };
+    const std::vector<Case> cases = {
+        {"FieldOfView", 90, [](HouseRun& r) { EXPECT_FLOAT_EQ(PlayerFieldOfView(r), 90); }},
+        {"FieldOfView", 150, [](HouseRun& r) { EXPECT_FLOAT_EQ(PlayerFieldOfView(r), 68); }, true},
+        {"Brightness", 1.5f, [](HouseRun&) { EXPECT_FLOAT_EQ(platform::Display::gamma, 1.5f); }},
+        {"Brightness", std::string("bright"), [](HouseRun&) { EXPECT_FLOAT_EQ(platform::Display::gamma, 1); }, true},
+        {"RenderScale", 0.5f, [](HouseRun&) { EXPECT_FLOAT_EQ(platform::Display::renderScale, 0.5f); }},
+        {"RenderScale", 0.2f, [](HouseRun&) { EXPECT_FLOAT_EQ(platform::Display::renderScale, 1); }, true},
+        {"FrameCap", 0, [](HouseRun&) { EXPECT_EQ(platform::Application::targetFrameRate, 30); }},
+        {"FrameCap", 2, [](HouseRun&) { EXPECT_EQ(platform::Application::targetFrameRate, -1); }},
+        {"FrameCap", 7, [](HouseRun&) { EXPECT_EQ(platform::Application::targetFrameRate, 60); }, true},
+        {"VSync", 1, [](HouseRun&) { EXPECT_EQ(platform::Application::vSyncCount, 1); }},
+        {"MusicVolume", 0.25f, [](HouseRun& r) { EXPECT_NEAR(HouseMusicVolume(r), 0.12f * 0.25f, 1e-6f); }},
+        {"MasterVolume", 0.5f, [](HouseRun& r) { EXPECT_NEAR(HouseMusicVolume(r), 0.06f, 1e-6f); }},
+        {"EffectsVolume", 0.0f, [](HouseRun& r) { EXPECT_NEAR(HouseMusicVolume(r), 0.12f, 1e-6f) << "music is no effect"; }},
+        {"CrosshairDot", 1, [](HouseRun& r) { EXPECT_TRUE(Any(r, "CrosshairDot")->activeSelf()); }},
+        {"NoiseDisplay", 1, [](HouseRun& r) { EXPECT_TRUE(r.engine.scene().FindObjectOfType<noise::NoiseDisplay>(true)->enabled()); }},
+        {"CameraShake", 0, [](HouseRun& r) { EXPECT_FALSE(LandingMovesTheView(r)); }},
+        {"CameraShake", 50, [](HouseRun& r) { EXPECT_TRUE(LandingMovesTheView(r)); }},
+        {"ReduceFlashing", 1, [](HouseRun& r) {
+             const auto [first, later] = BloodAlpha(r);
+             EXPECT_LT(first, 0.2f);
+             EXPECT_FLOAT_EQ(later, 1);
+         }},
+        {"Language", std::string("en"), [](HouseRun& r) { EXPECT_EQ(Any(r, "Sensitivity Row Text")->GetComponent<platform::Text>()->text, "Look speed"); }},
+        {"Language", std::string("fr"), [](HouseRun& r) {
+             EXPECT_EQ(Any(r, "Sensitivity Row Text")->GetComponent<platform::Text>()->text,
+                       menus::GameLanguage::SystemDefault() == menus::Language::English ? "Look speed" : "灵敏度");
+         }, true},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.key) + " " + std::visit([](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return v;
+            else return std::to_string(v);
+        }, c.stored);
+        SCOPED_TRACE(label);
+        StoredChoice file = std::visit([&](const auto& v) { return StoredChoice(c.key, v); }, c.stored);
+        HouseRun run(1, file.path());
+        for (int i = 0; i < 3; ++i) run.engine.RunFrame(house_scenario::kDt);
+        c.check(run);
+        EXPECT_EQ(run.engine.log().Count("Settings: \"" + std::string(c.key) + "\""), c.warns ? 1u : 0u);
+    }
+}
+
+TEST(PanelSettings, AnEmptyStoreKeepsTodaysGame) {
+    HouseRun run(1);
+    for (int i = 0; i < 3; ++i) run.engine.RunFrame(house_scenario::kDt);
+    EXPECT_FLOAT_EQ(PlayerFieldOfView(run), 68);
+    EXPECT_FLOAT_EQ(platform::Display::gamma, 1);
+    EXPECT_FLOAT_EQ(platform::Display::renderScale, 1);
+    EXPECT_EQ(platform::Application::targetFrameRate, 60);
+    EXPECT_EQ(platform::Application::vSyncCount, 0);
+    EXPECT_NEAR(HouseMusicVolume(run), 0.12f, 1e-6f);
+    EXPECT_FALSE(Any(run, "CrosshairDot")->activeSelf());
+    EXPECT_TRUE(LandingMovesTheView(run));
+    EXPECT_FLOAT_EQ(BloodAlpha(run).first, 1) << "the blood flashes on as it always did";
+    EXPECT_FALSE(run.engine.log().Contains("Settings: "));
+}
