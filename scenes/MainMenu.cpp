@@ -19,6 +19,7 @@
 #include "menus/MenuNavigation.h"
 #include "menus/MusicToggleController.h"
 #include "menus/OutlineControl.h"
+#include "menus/PhotosensitivityNotice.h"
 #include "menus/SeedInputManager.h"
 #include "menus/UIManager.h"
 #include "platform/animation/Animation.h"
@@ -102,6 +103,29 @@ GameObject& Crone() {
     return crone;
 }
 
+// Over the whole menu until it has been read once: flashes in a horror game can hurt.
+void PhotosensitivityNotice(GameObject& logic, GameObject& front) {
+    GameObject& canvas = W::Canvas("Notice Canvas", 90);
+    GameObject& notice = W::Panel(canvas, "Photosensitivity Notice", {0.5f, 0.5f}, {760, 400});
+    W::Label(notice, "Notice Title", {"光敏性癫痫警告", "Photosensitivity warning"}, 32, {0.5f, 1}, {700, 50}, {0, -45});
+    W::Label(notice, "Notice Text",
+             {"极少数人在看到闪光或某些图案时可能会癫痫发作，即使从未发作过。本游戏含有闪烁的画面。"
+              "如在游玩时感到头晕、视觉异常或抽搐，请立即停止并就医。设置的「舒适」页可开启「减少闪烁」。",
+              "A very small number of people may have a seizure when they see flashing lights or patterns, even "
+              "with no history of epilepsy. This game has flashing images. If you feel dizzy, see strangely or "
+              "twitch while playing, stop at once and see a doctor. \"Reduce flashing\" is on the Comfort page "
+              "of the settings."},
+             20, {0.5f, 1}, {700, 230}, {0, -200});
+    auto& ok = W::Button(notice, "Notice OK", {"我知道了", "I understand"}, {0, -350}, 260);
+    auto& keys = notice.AddComponent<menus::MenuNavigation>();
+    keys.items = {&ok};
+    keys.focusMark = &W::FocusMark(notice);
+    auto& behaviour = logic.AddComponent<menus::PhotosensitivityNotice>();
+    behaviour.notice = &notice;
+    behaviour.okButton = &ok;
+    behaviour.menu = &front;
+}
+
 GameObject& Piece(GameObject& parent, const std::string& name, const char* clip) {
     GameObject& o = GameObject::Create(name, &parent.transform());
     auto& source = o.AddComponent<platform::AudioSource>();
@@ -169,6 +193,7 @@ void MainMenu::Build(platform::Scene& scene) {
     panels.settingsPanel = &settings;
     panels.settingsButton = &openSettings;
     panels.backButton = &back;
+    PhotosensitivityNotice(logic, front);
 
     // The full start keeps the seed and with it every choice on disk; the quick one leaves the preset's
     // write for the store's next save.

@@ -23,6 +23,8 @@ public:
     // The window sizes the primary display offers, largest first, each once; empty without a window.
     static std::vector<Resolution> Resolutions();
     static bool HasWindow();
+    // A window the player sees (screenshot runs draw into a hidden one).
+    static bool WindowShown();
     static bool Fullscreen();
     // False when there is no window or the system refused.
     static bool SetFullscreen(bool on);

@@ -90,6 +90,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
         return nullptr;
     }
     w->touchScheme_ = options.touchScheme;
+    w->visible_ = options.visible;
     w->fullscreen_ = options.fullscreen;
     w->UpdateDrawableSize();
     w->lastPresent_ = std::chrono::steady_clock::now();
@@ -156,6 +157,8 @@ std::vector<Display::Resolution> Display::Resolutions() {
 }
 
 bool Display::HasWindow() { return openWindow != nullptr; }
+
+bool Display::WindowShown() { return openWindow && openWindow->visible_; }
 
 bool Display::Fullscreen() { return openWindow && openWindow->fullscreen(); }
 

@@ -54,6 +54,7 @@ private:
     std::unique_ptr<Native> native_;
     std::unique_ptr<GlRenderer> renderer_;
     bool touchScheme_ = false;
+    bool visible_ = true;
     bool fullscreen_ = false;
     bool closed_ = false;
     bool relative_ = false;

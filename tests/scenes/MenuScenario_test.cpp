@@ -102,6 +102,8 @@ TEST(MenuScenario, AFirstRunShowsTheDefaultsAndStartingTheMenuWritesNothing) {
     EXPECT_TRUE(run.Widget<platform::Toggle>("Crone Toggle").isOn());
     EXPECT_TRUE(run.Any("Menu Crone")->activeSelf());
     EXPECT_FALSE(run.Widget<platform::Toggle>("Outline Toggle").isOn());
+    EXPECT_FALSE(run.Any("Photosensitivity Notice")->activeInHierarchy()) << "no window, no notice to wait for";
+    EXPECT_TRUE(run.Any("Main Panel")->activeInHierarchy());
     for (const char* name : {"Object 0", "Object 1", "Object 2"}) EXPECT_FALSE(run.Widget<platform::Toggle>(name).isOn()) << name;
     run.engine.settings().Flush();
     EXPECT_FALSE(fs::exists(file.path())) << "nothing was chosen, so nothing was written";
