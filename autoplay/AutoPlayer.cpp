@@ -1,6 +1,7 @@
 #include "autoplay/AutoPlayer.h"
 
 #include <array>
+#include <cstdio>
 #include <string_view>
 
 #include "autoplay/HouseKnowledge.h"
@@ -69,7 +70,7 @@ void AutoPlayer::Feed(platform::Engine& engine, platform::Input& input) {
         platform::Scene& scene = engine.scene();
         const auto tags = sceneIndex_ == 2 ? std::span<const std::string_view>(kYardTags) : HouseKnowledge::ItemTags();
         senses_.Update(scene, tags, sceneIndex_ == 2 ? "Madman" : "Crone", now);
-        PlayTasks(engine, now, dt);
+        PlayTasks(engine, now);
     }
     driver_.Apply(input, senses_.pose(), dt);
 }
@@ -80,7 +81,7 @@ void AutoPlayer::PlayMenu(float now) {
     driver_.Tap(platform::Key::Return);
 }
 
-void AutoPlayer::PlayTasks(platform::Engine& engine, float now, float dt) {
+void AutoPlayer::PlayTasks(platform::Engine& engine, float now) {
     platform::Scene& scene = engine.scene();
     if (house_) house_->Notice(senses_);
     // The house's hunter comes first; the yard's madman never stops, so there is nothing to do but go on.
@@ -97,7 +98,7 @@ void AutoPlayer::PlayTasks(platform::Engine& engine, float now, float dt) {
         doors_.Reset();
     }
     if (runner_.walking() && runner_.heading() && doors_.Handle(senses_, driver_, *runner_.heading(), now)) return;
-    std::optional<TaskEnd> end = runner_.Step(scene, senses_, driver_, now, dt);
+    std::optional<TaskEnd> end = runner_.Step(scene, senses_, driver_, now);
     if (runner_.walking() && doors_.blocked()) {
         runner_.Abandon();
         end = TaskEnd::Unreached;
@@ -105,8 +106,10 @@ void AutoPlayer::PlayTasks(platform::Engine& engine, float now, float dt) {
     if (!end) return;
     if (*end != TaskEnd::Done) {
         const platform::Vector3 at = senses_.pose().feet;
-        platform::Log::Info(std::string("Autoplay: ") + (*end == TaskEnd::Unreached ? "could not get there" : "could not aim") +
-                            " from " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.z));
+        char where[64];
+        std::snprintf(where, sizeof where, " from %.1f %.1f %.1f", at.x, at.y, at.z);
+        platform::Log::Info(std::string("Autoplay: ") +
+                            (*end == TaskEnd::Unreached ? "could not get there" : "could not aim") + where);
     }
     if (house_) house_->Finished(*end, senses_);
     if (yard_) yard_->Finished(*end, senses_);

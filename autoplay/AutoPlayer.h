@@ -39,7 +39,7 @@ public:
 private:
     void StartScene(platform::Engine& engine);
     void PlayMenu(float now);
-    void PlayTasks(platform::Engine& engine, float now, float dt);
+    void PlayTasks(platform::Engine& engine, float now);
 
     bool always_;
     bool driving_ = false;

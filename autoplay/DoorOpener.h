@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/core/Vector3.h"
@@ -19,7 +18,6 @@ public:
     bool Handle(const Senses& senses, Driver& driver, platform::Vector3 heading, float now);
     // A door that stayed shut after every try: it is locked.
     bool blocked() const { return tries_ >= kMostTries; }
-    const std::string& door() const { return door_; }
     void Reset();
 
 private:

@@ -95,9 +95,4 @@ std::optional<Vector3> Navigator::Next(Vector3 feet, float now) {
     return corners_[next_];
 }
 
-std::vector<Vector3> Navigator::Ahead() const {
-    if (next_ >= corners_.size()) return {};
-    return {corners_.begin() + static_cast<long>(next_), corners_.end()};
-}
-
 }  // namespace autoplay

@@ -21,8 +21,6 @@ public:
     std::optional<platform::Vector3> Next(platform::Vector3 feet, float now);
     bool arrived() const { return arrived_; }
     bool gaveUp() const { return gaveUp_; }
-    // The part of the way still ahead: corners from the next one on.
-    std::vector<platform::Vector3> Ahead() const;
 
 private:
     void Plan(platform::Vector3 feet, float now);

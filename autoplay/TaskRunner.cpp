@@ -42,9 +42,7 @@ void TaskRunner::Enter(Phase phase, float now) {
     steadySince_ = -1;
 }
 
-std::optional<TaskEnd> TaskRunner::Step(platform::Scene& scene, const Senses& senses, Driver& driver, float now,
-                                        float dt) {
-    (void)dt;
+std::optional<TaskEnd> TaskRunner::Step(platform::Scene& scene, const Senses& senses, Driver& driver, float now) {
     heading_.reset();
     if (!task_) return std::nullopt;
     const Pose& pose = senses.pose();

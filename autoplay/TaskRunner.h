@@ -26,7 +26,7 @@ public:
     std::optional<platform::Vector3> heading() const { return heading_; }
 
     // One frame of the task; how it ended once it has.
-    std::optional<TaskEnd> Step(platform::Scene& scene, const Senses& senses, Driver& driver, float now, float dt);
+    std::optional<TaskEnd> Step(platform::Scene& scene, const Senses& senses, Driver& driver, float now);
     void Abandon() { task_.reset(); }
 
 private:
