@@ -28,11 +28,12 @@ void AddHouseChaseMusic(platform::Scene& scene, hunter::Crone_AI* crone, const p
     build.crone = crone;
     build.player = player;
     // The drums as soon as the chase is sure, the strings as it drags on or
-    // she closes in, the shrieks for her last rush.
+    // she closes in, the shrieks for her last rush; all together they still
+    // stay clear of clipping.
     const struct {
         const char* clip;
         float after, within, volume;
-    } layers[] = {{"chase_pulse", 2, 12, 0.7f}, {"chase_strings", 8, 7, 0.6f}, {"chase_frenzy", 18, 3.5f, 0.55f}};
+    } layers[] = {{"chase_pulse", 2, 12, 0.42f}, {"chase_strings", 8, 7, 0.32f}, {"chase_frenzy", 18, 3.5f, 0.28f}};
     for (const auto& l : layers) {
         auto& layerSource = o.AddComponent<platform::AudioSource>();
         layerSource.clip = content::Sounds::Get(l.clip);

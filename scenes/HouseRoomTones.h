@@ -25,7 +25,7 @@ public:
 
     const platform::Transform* player = nullptr;
     std::vector<Tone> tones;
-    float volume = 0.35f;
+    float volume = 0.5f;
     float fadeSeconds = 1.5f;
 
     // The tone of a room by its name; outside the house, none (empty).

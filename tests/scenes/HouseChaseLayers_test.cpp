@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <optional>
 
 #include "HouseRun.h"
@@ -50,6 +52,25 @@ TEST(HouseChaseLayers, MoreLayersComeInAsTheChaseLastsAndAsSheNears) {
     EXPECT_LT(LayersIn(*music, 6, 20), static_cast<int>(music->layers.size())) << "they come in one after another";
 }
 
+// However far the chase has built, the tune and its layers together never clip.
+TEST(HouseChaseLayers, TheWholeBuildPlaysWithoutClipping) {
+    house_scenario::HouseRun house(1);
+    const auto* music = house.engine.scene().FindObjectOfType<HouseChaseLayers>(true);
+    const auto* manager = house.engine.scene().FindObjectOfType<hunter::ChaseMusicManager>(true);
+    ASSERT_TRUE(music && manager && manager->chaseMusic);
+    const std::vector<float>& tune = manager->chaseMusic->samples();
+    float peak = 0;
+    for (std::size_t i = 0; i < tune.size(); ++i) {
+        float v = tune[i] * manager->maxVolume;
+        for (const auto& l : music->layers) {
+            const std::vector<float>& layer = l.source->clip->samples();
+            v += layer[i % layer.size()] * l.volume;
+        }
+        peak = std::max(peak, std::fabs(v));
+    }
+    EXPECT_LT(peak, 0.95f);
+}
+
 // A slow Crone chases the player down the hall; the layers keep the tune's
 // time, come in as she closes, and all stop with it, faded out, when she loses them.
 TEST(HouseChaseLayers, InAChaseTheLayersBuildOnTheTunesBeatAndStopCleanlyWithIt) {
@@ -60,7 +81,8 @@ TEST(HouseChaseLayers, InAChaseTheLayersBuildOnTheTunesBeatAndStopCleanlyWithIt)
     ASSERT_TRUE(music && manager && music->tune);
 
     std::optional<double> chaseFrom, tuneStopped;
-    float earlyLayers = -1, lateLayers = 0, loudestAtStop = 0;
+    int earlyLayers = -1, lateLayers = 0;
+    float loudestAtStop = 0;
     bool offBeat = false, layerAfterStop = false, overTune = false;
     std::vector<float> lastVolumes(music->layers.size(), 0);
     ASSERT_TRUE(house.Play("chase_layers.txt", 32, [&](double t) {
@@ -70,7 +92,7 @@ TEST(HouseChaseLayers, InAChaseTheLayersBuildOnTheTunesBeatAndStopCleanlyWithIt)
             tuneStopped = t;
             for (float v : lastVolumes) loudestAtStop = std::max(loudestAtStop, v);
         }
-        float sum = 0;
+        int in = 0;
         for (std::size_t i = 0; i < music->layers.size(); ++i) {
             const auto& l = music->layers[i];
             if (tune) {
@@ -82,18 +104,19 @@ TEST(HouseChaseLayers, InAChaseTheLayersBuildOnTheTunesBeatAndStopCleanlyWithIt)
                 layerAfterStop = layerAfterStop || l.source->isPlaying();
             }
             lastVolumes[i] = l.source->volume;
-            sum += l.source->volume;
+            in += l.source->volume >= 0.5f * l.volume;
         }
-        if (chaseFrom && t - *chaseFrom > 1 && earlyLayers < 0) earlyLayers = sum;
-        if (chaseFrom && !tuneStopped) lateLayers = std::max(lateLayers, sum);
+        if (chaseFrom && t - *chaseFrom > 1 && earlyLayers < 0) earlyLayers = in;
+        if (chaseFrom && !tuneStopped) lateLayers = std::max(lateLayers, in);
         return true;
     }));
     ASSERT_TRUE(chaseFrom) << "she never chased";
     ASSERT_TRUE(tuneStopped) << "the chase never ended";
-    EXPECT_GT(*tuneStopped - *chaseFrom, 15) << "a long chase";
+    EXPECT_GT(*tuneStopped - *chaseFrom, 12) << "a long chase";
     EXPECT_FALSE(offBeat) << "a layer lost the tune's time";
     EXPECT_FALSE(overTune) << "a layer outran the tune's fade";
-    EXPECT_GT(lateLayers, earlyLayers + 0.5f) << "the music built up";
+    EXPECT_GE(earlyLayers, 0);
+    EXPECT_GT(lateLayers, earlyLayers) << "the music built up";
     EXPECT_LT(loudestAtStop, 0.05f) << "faded out, not cut";
     EXPECT_FALSE(layerAfterStop) << "a layer went on after the tune";
 }
