@@ -23,7 +23,8 @@ HouseHeartbeat::Pulse HouseHeartbeat::PulseFor(float distance, bool chasing) {
     float nearness = std::clamp((kHeardWithin - distance) / (kHeardWithin - kRacingWithin), 0.0f, 1.0f);
     if (chasing) nearness = std::max(nearness, kChaseNearness);
     if (nearness <= 0) return {kRestingRate, 0};
-    return {kRestingRate + (kRacingRate - kRestingRate) * nearness, 0.25f + 0.6f * nearness};
+    // At its loudest still under a creaking board: the house's warnings must carry over it.
+    return {kRestingRate + (kRacingRate - kRestingRate) * nearness, 0.12f + 0.28f * nearness};
 }
 
 void HouseHeartbeat::Update() {

@@ -9,6 +9,7 @@
 #include "days/DayManager.h"
 #include "hunter/Crone_AI.h"
 #include "noise/SoundFloor.h"
+#include "scenes/HouseHeartbeat.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/internal/Spatial.h"
@@ -99,6 +100,19 @@ TEST(HouseSoundLevels, TheHouseAmbienceNeverFallsSilentForTwoSeconds) {
         longestQuiet = std::max(longestQuiet, quietRun);
     }
     EXPECT_LT(longestQuiet, 2);
+}
+
+// The pounding heart with Crone at arm's length is dread, not noise: it
+// stays under the creak of every board, the cue the player listens for.
+TEST(HouseSoundLevels, TheRacingHeartStaysUnderEveryCreak) {
+    house_scenario::HouseRun house(1);
+    const auto* heart = house.engine.scene().FindObjectOfType<scenes::HouseHeartbeat>(true);
+    ASSERT_TRUE(heart && heart->beat);
+    const float racing = HeardDb(*heart->beat, scenes::HouseHeartbeat::PulseFor(0, true).volume);
+    const auto boards = house.engine.scene().FindObjectsOfType<noise::SoundFloor>(true);
+    ASSERT_FALSE(boards.empty());
+    for (const noise::SoundFloor* board : boards)
+        EXPECT_LT(racing, HeardDb(*board->stepSound, board->volume)) << board->gameObject().name();
 }
 
 // Waking up after a capture is the calm after it: the wake-up is heard
