@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -213,3 +214,36 @@ TEST(AudioSourcePlayback, GainsFollowTheListenerAndTheRolloff) {
 }
 
 }  // namespace
+
+TEST(AudioBuses, ASoundIsHeardAtItsVolumeTimesItsBusAndTheMasterAndMutedNotAtAll) {
+    Fixture f([](AudioSource& s) {
+        s.clip = &kSecond;
+        s.loop = true;
+        s.spatialBlend = 0;
+        s.volume = 0.8f;
+        s.bus = platform::AudioBus::Music;
+    });
+    platform::Audio::SetBusVolume(platform::AudioBus::Music, 0.5f);
+    platform::Audio::SetBusVolume(platform::AudioBus::Effects, 0);  // another bus: no say over music
+    platform::Audio::SetMasterVolume(0.5f);
+    f.source->Play();
+    AudioSource::PlayClipAtPoint(&kBlip, {}, 1, platform::AudioBus::Voices);
+    ASSERT_EQ(f.audio().plays().size(), 2u);
+    EXPECT_FLOAT_EQ(f.audio().plays()[0].volume, 0.8f * 0.5f * 0.5f);
+    EXPECT_FLOAT_EQ(f.audio().plays()[1].volume, 0.5f);
+    f.engine.RunFrame(kDt);
+    const auto gains = [&] { return f.audio().VoiceGains(f.source->voice()); };
+    const float heard = gains().left;
+    EXPECT_GT(heard, 0);
+
+    // A playing loop follows a change in its next mixed block.
+    platform::Audio::SetBusVolume(platform::AudioBus::Music, 1);
+    f.engine.RunFrame(kDt);
+    EXPECT_FLOAT_EQ(gains().left, heard * 2);
+    platform::Audio::SetMuted(true);
+    f.engine.RunFrame(kDt);
+    EXPECT_EQ(gains().left, 0);
+    EXPECT_EQ(gains().right, 0);
+    platform::Audio::SetMasterVolume(7);
+    EXPECT_EQ(platform::Audio::masterVolume(), 1) << "clamped";
+}

@@ -11,6 +11,7 @@
 #include "content/meshes/Meshes.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Display.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
@@ -307,4 +308,50 @@ TEST(Window, ASecondWindowIsRefusedWithAReason) {
     auto second = Window::Open({.width = 64, .height = 64, .visible = false}, error);
     EXPECT_EQ(second, nullptr);
     EXPECT_FALSE(error.empty());
+}
+
+namespace {
+// The display's picture settings are the process's; each test leaves them as it found them.
+struct DisplayDefaults {
+    ~DisplayDefaults() {
+        Display::gamma = 1;
+        Display::renderScale = 1;
+    }
+};
+}  // namespace
+
+TEST(GlRender, TheBrightnessCurveLiftsOrDeepensTheWholeFinishedFrame) {
+    DisplayDefaults restore;
+    GlTestScene scene;
+    OPEN_OR_SKIP(scene, [&](Scene& s) { AddCamera(s, {0, 0, 0}, {0, 0, 0}, {0.25f, 0.25f, 0.25f, 1}); });
+    struct Case {
+        float gamma;
+        double expected;  // 255 × 0.25^(1/gamma)
+    };
+    for (Case c : {Case{1, 63.75}, Case{2, 127.5}, Case{0.5f, 15.9}}) {
+        Display::gamma = c.gamma;
+        scene.Frame();
+        EXPECT_NEAR(scene.Centre().g, c.expected, 2.5) << c.gamma;
+        // The widgets go through the same curve, which keeps white white.
+        Draw2D::Quad({0, 0}, {10, 10}, Color::white());
+        scene.Frame();
+        EXPECT_GE(scene.At(5, 5).g, 254) << c.gamma;
+    }
+}
+
+TEST(GlRender, AHalfRenderScaleDrawsTheSceneSmallerAndScalesItUpWhileWidgetsStaySharp) {
+    DisplayDefaults restore;
+    GlTestScene scene;
+    OPEN_OR_SKIP(scene, [&](Scene& s) {
+        AddCamera(s, {0, 0, 0}, {0, 0, 0});
+        AddBox(s, {0, 0, 3}, Color::red());
+    });
+    Display::renderScale = 0.5f;
+    scene.Frame();
+    EXPECT_TRUE(Reddish(scene.Centre())) << "the scene still fills the frame";
+    EXPECT_LT(scene.At(2, 2).r, 20);
+    Draw2D::Quad({40, 0}, {41, 120}, Color::white());
+    scene.Frame();
+    EXPECT_GE(scene.At(40, 10).g, 254);
+    EXPECT_LT(scene.At(41, 10).g, 20) << "a one-pixel line of a widget is one pixel wide";
 }

@@ -9,6 +9,8 @@
 #include "HouseRun.h"
 #include "StoredChoice.h"
 #include "menus/GameLanguage.h"
+#include "menus/SettingsManager.h"
+#include "menus/SettingsPages.h"
 #include "noise/NoiseDisplay.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/Audio.h"
@@ -16,6 +18,8 @@
 #include "platform/render/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -33,7 +37,9 @@ platform::GameObject* Any(HouseRun& run, std::string_view name) {
 
 // The player's eyes see only once the day's wake-up has handed them back.
 float PlayerFieldOfView(HouseRun& run) {
-    EXPECT_TRUE(run.WaitForControl());
+    if (!run.HasControl()) {
+        EXPECT_TRUE(run.WaitForControl());
+    }
     return run.body->transform().Find("CrouchRig/HeadRig/Main Camera")->gameObject().GetComponent<platform::Camera>()->fieldOfView;
 }
 
@@ -137,4 +143,52 @@ TEST(PanelSettings, AnEmptyStoreKeepsTodaysGame) {
     EXPECT_TRUE(LandingMovesTheView(run));
     EXPECT_FLOAT_EQ(BloodAlpha(run).first, 1) << "the blood flashes on as it always did";
     EXPECT_FALSE(run.engine.log().Contains("Settings: "));
+}
+
+TEST(PanelSettings, ThePausePanelsControlsActAtOnceAndTheChoiceOutlivesTheRun) {
+    const StoredChoice file("SelectedSpawnPreset", std::string("Preset1"));
+    {
+        HouseRun run(1, file.path());
+        ASSERT_TRUE(run.WaitForControl());
+        auto* pages = Any(run, "Settings Panel")->GetComponent<menus::SettingsPages>();
+        run.engine.scene().FindObjectOfType<menus::SettingsManager>()->OpenSettings();
+        run.engine.RunFrame(house_scenario::kDt);
+        Any(run, "Picture Tab")->GetComponent<platform::Button>()->onClick.Raise();
+        ASSERT_TRUE(Any(run, "Picture Page")->activeInHierarchy());
+        EXPECT_EQ(pages->shownPage(), 1);
+        run.engine.RunFrame(house_scenario::kDt);
+        Any(run, "Field Of View")->GetComponent<platform::Slider>()->SetValue(80);
+        Any(run, "Language Tab")->GetComponent<platform::Button>()->onClick.Raise();
+        run.engine.RunFrame(house_scenario::kDt);
+        Any(run, "Language Choice")->GetComponent<platform::Dropdown>()->SetValue(1);
+        run.engine.RunFrame(house_scenario::kDt);
+        EXPECT_EQ(Any(run, "Pause Tab Text")->GetComponent<platform::Text>()->text, "Paused");
+        run.engine.scene().FindObjectOfType<menus::SettingsManager>()->CloseSettings();
+        run.engine.RunFrame(house_scenario::kDt);
+        EXPECT_FLOAT_EQ(PlayerFieldOfView(run), 80);
+    }
+    HouseRun later(1, file.path());
+    EXPECT_FLOAT_EQ(PlayerFieldOfView(later), 80);
+    EXPECT_EQ(Any(later, "Sensitivity Row Text")->GetComponent<platform::Text>()->text, "Look speed");
+}
+
+TEST(PanelSettings, TheSoundFallsSilentInTheBackgroundOnlyWhenChosenAsPhonesHaveItByDefault) {
+    struct Case {
+        bool touch;
+        int stored;  // -1: nothing stored
+        bool muted;
+    };
+    for (Case c : {Case{false, -1, false}, Case{true, -1, true}, Case{false, 1, true}, Case{true, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.touch) + " " + std::to_string(c.stored));
+        platform::Application::SetTouchScheme(c.touch);
+        const StoredChoice file("MuteOnFocusLoss", c.stored);
+        HouseRun run(1, c.stored < 0 ? std::string() : file.path());
+        platform::Application::focused = false;
+        run.engine.RunFrame(house_scenario::kDt);
+        EXPECT_EQ(platform::Audio::muted(), c.muted);
+        platform::Application::focused = true;
+        run.engine.RunFrame(house_scenario::kDt);
+        EXPECT_FALSE(platform::Audio::muted());
+    }
+    platform::Application::SetTouchScheme(false);
 }
