@@ -42,10 +42,11 @@ void Localize(platform::Text& t, const menus::Words& words) {
     t.text = menus::GameLanguage::Pick(words);
 }
 
-platform::Text& Caption(GameObject& parent, const menus::Words& text, platform::TextAnchor alignment, float leftMargin = 0) {
+platform::Text& Caption(GameObject& parent, const menus::Words& text, platform::TextAnchor alignment, float leftMargin = 0,
+                        float rightMargin = 0) {
     GameObject& o = GameObject::Create(parent.name() + " Text", &parent.transform());
     o.SetLayer(Layers::UI);
-    o.AddComponent<platform::RectTransform>().SetStretch(leftMargin, 0, 0, 0);
+    o.AddComponent<platform::RectTransform>().SetStretch(leftMargin, 0, rightMargin, 0);
     auto& t = o.AddComponent<platform::Text>();
     Localize(t, text);
     t.fontSize = kFont;
@@ -65,7 +66,8 @@ platform::Image& Fill(GameObject& o, platform::Color color) {
 // A row of a panel: the caption over its left half, the widget's own object over the right half.
 GameObject& RowWidget(GameObject& panel, const std::string& name, const menus::Words& text, Vector2 position) {
     GameObject& row = Widget(panel, name + " Row", {0.5f, 1}, {560, 44}, position);
-    Caption(row, text, platform::TextAnchor::MiddleLeft, 20);
+    // The caption ends short of the widget, the widest of which (a dropdown) starts 300 in.
+    Caption(row, text, platform::TextAnchor::MiddleLeft, 20, 270);
     return Widget(row, name, {1, 0.5f}, {240, 40}, {-140, 0});
 }
 

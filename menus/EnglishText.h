@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace menus {
+
+// The English of the Chinese texts the game's behaviours put on screen (hints, prompts, item names, day
+// cards, the end screens), which they set from their own fields: each known Chinese phrase in a text is
+// replaced by its English, the longest first; what the table does not know stays as it is.
+class EnglishText {
+public:
+    static std::string Of(const std::string& text);
+};
+
+}  // namespace menus

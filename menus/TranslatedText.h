@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Behaviour.h"
+
+namespace platform {
+class Text;
+}
+
+namespace menus {
+
+// Shows a text that the game's behaviours set in Chinese in the chosen language: whatever they last wrote
+// stays theirs, and with English chosen the widget shows its English after each frame's steps.
+class TranslatedText : public platform::Behaviour {
+public:
+    platform::Text* text = nullptr;  // the object's own when unset
+
+    // What the game last wrote, before any translation.
+    const std::string& written() const { return written_; }
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    std::string written_;
+    std::string shown_;
+};
+
+}  // namespace menus
