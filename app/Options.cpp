@@ -123,6 +123,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
+    if (o.autoplay && o.touch) {
+        error = "--autoplay plays with the keyboard and the mouse: leave out --touch";
+        return std::nullopt;
+    }
     if (!o.timedemo.empty()) {
         if (!o.inputScript.empty()) {
             error = "--timedemo plays its own script: leave out --input";

@@ -53,6 +53,8 @@ TEST(CommandLine, BadOptionsAndValuesAreRefused) {
         {"--trace-every", "inf"},
         // A timedemo measures the window with its own script.
         {"--timedemo", "walk.txt", "--headless"}, {"--timedemo", "walk.txt", "--input", "other.txt"},
+        // The game plays itself with the keys and the mouse, which the touch scheme leaves unread.
+        {"--autoplay", "--touch"},
     };
     for (const auto& args : bad) {
         std::string error;
