@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/navigation/NavMesh.h"
 #include "scenes/HouseLayout.h"
 
 namespace autoplay {
@@ -58,8 +59,20 @@ void Evasion::Flee(const Senses& senses, float now) {
     const Vector3 me = senses.pose().feet;
     const Vector3 her = senses.threat().position;
     std::vector<std::pair<float, Vector3>> ways;
-    for (Vector3 at : scenes::HouseLayout::PatrolPoints())
+    std::vector<Vector3> corners;
+    for (Vector3 at : scenes::HouseLayout::PatrolPoints()) {
+        // A way whose first stretch leads towards her is no way out.
+        if (platform::NavMesh::CalculatePath(me, at, 2.5f, corners) != platform::NavMeshPathStatus::PathComplete ||
+            corners.size() < 2)
+            continue;
+        const Vector3 first = corners[1] - me;
+        if (Vector3::Dot(first, her - me) > 0) continue;
         ways.emplace_back(-(Vector3::Distance(at, her) - 0.5f * Vector3::Distance(at, me)), at);
+    }
+    // Cornered: anywhere away from her will do.
+    if (ways.empty())
+        for (Vector3 at : scenes::HouseLayout::PatrolPoints())
+            ways.emplace_back(-Vector3::Distance(at, her), at);
     std::sort(ways.begin(), ways.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const int pick = platform::Random::Range(0, std::min<int>(3, static_cast<int>(ways.size())));
     navigator_.SetGoal(ways[static_cast<std::size_t>(pick)].second, 0.8f);
