@@ -16,6 +16,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/InputScript.h"
+#include "platform/core/MainLoop.h"
 #include "platform/core/PlayedSound.h"
 #include "platform/core/Scene.h"
 #include "platform/core/StoredSettings.h"
@@ -77,9 +78,55 @@ std::string CannotWrite(const std::string& path) {
     return "";
 }
 
-}  // namespace
+// Everything one run owns. It lives on the heap: in a browser the page's loop steps it after RunGame returned.
+class Run {
+public:
+    explicit Run(const Options& options) : options_(options) {}
 
-int RunGame(const Options& options) {
+    // 0 once the first scene is loaded and frames can run, else the exit code.
+    int Start();
+    // Runs one frame; false once the run is over.
+    bool Step();
+    // The exit code, once every write the run made is checked.
+    int Finish();
+
+private:
+    // A run whose log or trace is being lost has nothing more to show.
+    bool OutputLost() const { return !engine_->log().writeError().empty() || traceFailed_; }
+    bool StopAsked() const { return stopSignals_ && StopSignals::received() != 0; }
+    bool DemoOver() const { return !options_.timedemo.empty() && frame_ > 0 && script_ && script_->finished(); }
+
+    // The engine outlives the tracer: its sounds stop going there first.
+    struct SoundReport {
+        ~SoundReport() { platform::Audio::ReportPlays({}); }
+    };
+    struct OverlaySubscription {
+        ~OverlaySubscription() { platform::SceneManager::sceneLoaded().Unsubscribe(this); }
+    };
+
+    const Options options_;
+    std::optional<platform::InputScript> script_;
+    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<OutputFile> traceFile_;
+    std::unique_ptr<platform::Tracer> tracer_;
+    std::optional<SoundReport> soundReport_;
+    std::unique_ptr<platform::Window> window_;
+    std::optional<StopSignals> stopSignals_;
+    std::optional<OverlaySubscription> overlaySubscription_;
+    std::optional<autoplay::AutoPlayer> autoPlayer_;
+    bool fixedFrames_ = false;
+    double fixedDt_ = kHeadlessFrame;
+    RunLimits limits_;
+    std::chrono::steady_clock::time_point last_;
+    long frame_ = 0;
+    bool traceFailed_ = false;
+    bool closed_ = false;
+    FrameStats stats_;
+    std::optional<SoakWatch> soak_;
+};
+
+int Run::Start() {
+    const Options& options = options_;
     const std::string settingsPath =
         options.settingsFile.empty() ? platform::StoredSettings::DefaultPath() : options.settingsFile;
     const std::string clash = FindSameFile({{"--input", options.inputScript},
@@ -92,11 +139,10 @@ int RunGame(const Options& options) {
         return 2;
     }
 
-    std::optional<platform::InputScript> script;
     if (!options.inputScript.empty()) {
         std::string error;
-        script = platform::InputScript::Load(options.inputScript, error);
-        if (!script) {
+        script_ = platform::InputScript::Load(options.inputScript, error);
+        if (!script_) {
             std::fprintf(stderr, "cronehouse: %s\n", error.c_str());
             return 2;
         }
@@ -107,7 +153,8 @@ int RunGame(const Options& options) {
     config.seed = options.seed;
     config.settingsPath = settingsPath;
     config.logPath = options.logFile;
-    platform::Engine engine(config);
+    engine_ = std::make_unique<platform::Engine>(config);
+    platform::Engine& engine = *engine_;
     if (!engine.logFileOpen()) {
         std::fprintf(stderr, "cronehouse: cannot write the log file %s\n", options.logFile.c_str());
         return 2;
@@ -119,22 +166,15 @@ int RunGame(const Options& options) {
         return 2;
     }
 
-    std::unique_ptr<OutputFile> traceFile;
-    std::unique_ptr<platform::Tracer> tracer;
-    // The engine outlives the tracer: its sounds stop going there first.
-    struct SoundReport {
-        ~SoundReport() { platform::Audio::ReportPlays({}); }
-    };
-    std::optional<SoundReport> soundReport;
     if (!options.traceFile.empty()) {
-        traceFile = std::make_unique<OutputFile>(options.traceFile);
-        if (!traceFile->get()) {
+        traceFile_ = std::make_unique<OutputFile>(options.traceFile);
+        if (!traceFile_->get()) {
             std::fprintf(stderr, "cronehouse: cannot write the trace file %s\n", options.traceFile.c_str());
             return 2;
         }
-        tracer = std::make_unique<platform::Tracer>(traceFile->get(), options.traceEvery, options.traceObjects);
-        platform::Audio::ReportPlays([&tracer](const platform::PlayedSound& sound) { tracer->Heard(sound); });
-        soundReport.emplace();
+        tracer_ = std::make_unique<platform::Tracer>(traceFile_->get(), options.traceEvery, options.traceObjects);
+        platform::Audio::ReportPlays([this](const platform::PlayedSound& sound) { tracer_->Heard(sound); });
+        soundReport_.emplace();
     }
     if (!options.screenshot.empty()) {
         if (std::string why = CannotWrite(options.screenshot); !why.empty()) {
@@ -146,7 +186,6 @@ int RunGame(const Options& options) {
 
     platform::Application::SetTouchScheme(options.touch);
     platform::Application::unpaced = !options.timedemo.empty();
-    std::unique_ptr<platform::Window> window;
     if (!options.headless || !options.screenshot.empty()) {
         platform::Window::Options wo;
         wo.width = options.width;
@@ -155,8 +194,8 @@ int RunGame(const Options& options) {
         wo.visible = !options.headless;
         wo.touchScheme = options.touch;
         std::string error;
-        window = platform::Window::Open(wo, error);
-        if (!window) {
+        window_ = platform::Window::Open(wo, error);
+        if (!window_) {
             std::fprintf(stderr, "cronehouse: %s\n", error.c_str());
             return 1;
         }
@@ -164,62 +203,59 @@ int RunGame(const Options& options) {
 
     // Taken after the window opens, as SDL takes them too and turns them into a close; a
     // windowed run keeps that and ends on them as on any close.
-    std::optional<StopSignals> stopSignals;
-    if (options.headless) stopSignals.emplace();
+    if (options.headless) stopSignals_.emplace();
 
     // Every scene of a windowed run gets the F3 overlay; headless runs stay as their scenes build them.
-    struct OverlaySubscription {
-        ~OverlaySubscription() { platform::SceneManager::sceneLoaded().Unsubscribe(this); }
-    } overlaySubscription;
-    if (window && !options.headless)
-        platform::SceneManager::sceneLoaded().Subscribe(&overlaySubscription, [&](int) {
-            auto& overlay = engine.scene().CreateObject("DebugOverlay").AddComponent<platform::DebugOverlay>();
-            overlay.tracedObjects = options.traceObjects;
+    overlaySubscription_.emplace();
+    if (window_ && !options.headless)
+        platform::SceneManager::sceneLoaded().Subscribe(&*overlaySubscription_, [this](int) {
+            auto& overlay = engine_->scene().CreateObject("DebugOverlay").AddComponent<platform::DebugOverlay>();
+            overlay.tracedObjects = options_.traceObjects;
         });
     // A press that a widget takes is not also a click on the scene behind it.
     platform::Ui::KeepWidgetPressesOffTheScene();
     // Plays with --autoplay, and while the menu's attract mode has the house playing itself.
-    autoplay::AutoPlayer autoPlayer(options.autoplay);
+    autoPlayer_.emplace(options.autoplay);
     engine.LoadSceneNow(startScene);
-    const bool fixedFrames = options.headless || options.fixedDt.has_value();
-    const double fixedDt = options.fixedDt.value_or(kHeadlessFrame);
-    const RunLimits limits{options.frames, options.seconds};
-    auto last = std::chrono::steady_clock::now();
-    long frame = 0;
-    bool traceFailed = false;
-    bool closed = false;
-    FrameStats stats;
-    std::optional<SoakWatch> soak;
-    if (options.soak) soak.emplace();
-    auto demoOver = [&] { return !options.timedemo.empty() && frame > 0 && script && script->finished(); };
-    // A run whose log or trace is being lost has nothing more to show.
-    auto outputLost = [&] { return !engine.log().writeError().empty() || traceFailed; };
-    auto stopAsked = [&] { return stopSignals && StopSignals::received() != 0; };
-    while (!engine.quitRequested() && !closed && !limits.Reached(frame, engine.time().gameTime()) && !demoOver() &&
-           !outputLost() && !stopAsked()) {
-        stats.BeginFrame();
-        double dt = fixedDt;
-        if (!fixedFrames) {
-            auto now = std::chrono::steady_clock::now();
-            dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
-            last = now;
-        }
-        engine.RunFrame(static_cast<float>(dt), [&](platform::Input& input) {
-            if (window && !window->PumpEvents(input)) closed = true;
-            if (script) script->Apply(engine.time().gameTime(), engine);
-            autoPlayer.Feed(engine, input);
-        });
-        ++frame;
-        if (soak) soak->Sample(engine.scene(), engine.time().gameTime());
-        if (tracer && !tracer->Sample(engine.time().gameTime(), engine.scene())) {
-            traceFile->WriteFailed();
-            traceFailed = true;
-        }
-        if (window) window->Present();
-        stats.EndFrame();
+    fixedFrames_ = options.headless || options.fixedDt.has_value();
+    fixedDt_ = options.fixedDt.value_or(kHeadlessFrame);
+    limits_ = RunLimits{options.frames, options.seconds};
+    last_ = std::chrono::steady_clock::now();
+    if (options.soak) soak_.emplace();
+    return 0;
+}
+
+bool Run::Step() {
+    platform::Engine& engine = *engine_;
+    if (engine.quitRequested() || closed_ || limits_.Reached(frame_, engine.time().gameTime()) || DemoOver() ||
+        OutputLost() || StopAsked())
+        return false;
+    stats_.BeginFrame();
+    double dt = fixedDt_;
+    if (!fixedFrames_) {
+        auto now = std::chrono::steady_clock::now();
+        dt = std::min(std::chrono::duration<double>(now - last_).count(), kLongestFrame);
+        last_ = now;
     }
-    if (options.frameStats) stats.Print(stdout);
-    if (soak) soak->Report(stdout);
+    engine.RunFrame(static_cast<float>(dt), [&](platform::Input& input) {
+        if (window_ && !window_->PumpEvents(input)) closed_ = true;
+        if (script_) script_->Apply(engine.time().gameTime(), engine);
+        autoPlayer_->Feed(engine, input);
+    });
+    ++frame_;
+    if (soak_) soak_->Sample(engine.scene(), engine.time().gameTime());
+    if (tracer_ && !tracer_->Sample(engine.time().gameTime(), engine.scene())) {
+        traceFile_->WriteFailed();
+        traceFailed_ = true;
+    }
+    if (window_) window_->Present();
+    stats_.EndFrame();
+    return true;
+}
+
+int Run::Finish() {
+    if (options_.frameStats) stats_.Print(stdout);
+    if (soak_) soak_->Report(stdout);
 
     // Every write the run made is checked: a lost log, trace or screenshot is a failed run.
     int code = 0;
@@ -228,16 +264,25 @@ int RunGame(const Options& options) {
         code = 1;
     };
     std::string screenshotError;
-    if (!options.screenshot.empty() && !window->SaveScreenshot(options.screenshot, screenshotError))
-        report("screenshot", options.screenshot, screenshotError);
-    engine.settings().Flush();
-    engine.EndRun();
-    if (traceFile)
-        if (const std::string& why = traceFile->Close(); !why.empty()) report("trace file", options.traceFile, why);
-    if (!engine.log().CloseFile()) report("log file", options.logFile, engine.log().writeError());
+    if (!options_.screenshot.empty() && !window_->SaveScreenshot(options_.screenshot, screenshotError))
+        report("screenshot", options_.screenshot, screenshotError);
+    engine_->settings().Flush();
+    engine_->EndRun();
+    if (traceFile_)
+        if (const std::string& why = traceFile_->Close(); !why.empty())
+            report("trace file", options_.traceFile, why);
+    if (!engine_->log().CloseFile()) report("log file", options_.logFile, engine_->log().writeError());
     // The shell's way of telling a run that a signal stopped.
-    if (code == 0 && stopAsked()) code = 128 + StopSignals::received();
+    if (code == 0 && StopAsked()) code = 128 + StopSignals::received();
     return code;
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    auto run = std::make_shared<Run>(options);
+    if (int code = run->Start(); code != 0) return code;
+    return platform::RunMainLoop([run] { return run->Step(); }, [run] { return run->Finish(); });
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "platform/core/FieldSetter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ParseReal.h"
 #include "platform/core/Scene.h"
 
 namespace platform {
@@ -50,9 +51,7 @@ bool Split(std::string_view line, std::vector<std::string>& words, std::string& 
 
 // Values end up as floats, so one that only a double can hold is refused too.
 bool Number(const std::string& word, double& out) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(static_cast<float>(out));
+    return ParseReal(word, out) && std::isfinite(static_cast<float>(out));
 }
 
 bool WholeNumber(const std::string& word, int& out) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
+
+#include "platform/core/Coroutine.h"
 
 namespace platform {
 

@@ -14,6 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -344,6 +348,10 @@ bool StoredSettings::Flush() {
         return false;
     }
     dirty_ = false;
+#if defined(__EMSCRIPTEN__)
+    // In the browser the file sits in memory until the page copies it to the browser's own storage.
+    EM_ASM(if (Module.persistSettings) Module.persistSettings(););
+#endif
     return true;
 }
 
