@@ -18,7 +18,7 @@ void CursorManager::OnDestroy() { platform::SceneManager::sceneLoaded().Unsubscr
 
 void CursorManager::ApplyCursorRule(int buildIndex) {
     if (platform::Time::timeScale() != 1) platform::Time::SetTimeScale(1);
-    const bool inGame = std::ranges::find(gameSceneIndices, buildIndex) != gameSceneIndices.end();
+    const bool inGame = std::find(gameSceneIndices.begin(), gameSceneIndices.end(), buildIndex) != gameSceneIndices.end();
     if (buildIndex == mainMenuSceneIndex && forceShowOnMainMenu) {
         ForceShowCursor();
         platform::Log::Info("[CursorManager] 主菜单场景：显示鼠标");

@@ -4,6 +4,7 @@
 
 #include "content/sounds/Sounds.h"
 #include "hunter/Crone_AI.h"
+#include "platform/core/Concurrency.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Application.h"
@@ -41,8 +42,12 @@ namespace scenes {
 void House::Build(platform::Scene& scene) {
     const bool touch = platform::Application::isTouchScheme();
     // The sounds are synthesised while the rooms and their textures are made;
-    // the first part of the house that asks for a clip waits for them.
-    std::future<void> sounds = std::async(std::launch::async, [] { content::Sounds::Instance(); });
+    // the first part of the house that asks for a clip waits for them. Where
+    // that cannot be (one core, or a browser, whose workers start no threads of
+    // their own) the first ask makes them.
+    const bool beside = platform::WorkRunsSideBySide() && platform::WorkersStartThreads();
+    std::future<void> sounds =
+        std::async(beside ? std::launch::async : std::launch::deferred, [] { content::Sounds::Instance(); });
     HouseStructure::Build(scene);
     platform::GameObject& body = HousePlayer::Build(scene, touch);
     auto* movement = body.GetComponent<player::PlayerMovement>();

@@ -13,13 +13,15 @@
 #include "content/sounds/HunterSounds.h"
 #include "content/sounds/MusicSounds.h"
 #include "content/sounds/RoomTones.h"
+#include "platform/core/Concurrency.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace content {
 
-// The families are synthesised side by side: each seeds its own noise, so the
-// clips come out the same, in the same order, as one after the other.
+// The families are synthesised side by side where threads can run them: each
+// seeds its own noise, so the clips come out the same, in the same order, as
+// one after the other.
 Sounds::Sounds() {
     using Family = void (*)(std::vector<platform::AudioClip>&, int);
     constexpr std::array<Family, 12> families{AddHouseSounds,  AddFootstepSounds, AddHunterSounds, AddChaseMusic,
@@ -27,8 +29,13 @@ Sounds::Sounds() {
                                               AddMenuHorror,   AddDaySounds,      AddEscapeSounds, AddExtraSounds};
     std::array<std::vector<platform::AudioClip>, families.size()> made;
     std::vector<std::thread> workers;
-    for (std::size_t i = 1; i < families.size(); ++i)
-        workers.emplace_back([&, i] { families[i](made[i], kSampleRate); });
+    const bool sideBySide = platform::WorkRunsSideBySide();
+    for (std::size_t i = 1; i < families.size(); ++i) {
+        if (sideBySide)
+            workers.emplace_back([&, i] { families[i](made[i], kSampleRate); });
+        else
+            families[i](made[i], kSampleRate);
+    }
     families[0](made[0], kSampleRate);
     for (std::thread& w : workers) w.join();
     for (auto& family : made)

@@ -8,6 +8,7 @@
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 
+#include "platform/core/Concurrency.h"
 #include "platform/navigation/internal/NavMeshData.h"
 
 namespace platform {
@@ -189,7 +190,8 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const std::vector<Vector3>& v
     // Tiles are independent: voxelise them on a few threads, then keep the
     // layers in tile order so that every build of a level is the same.
     const int tileCount = tilesX * tilesZ;
-    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    const int workers =
+        WorkRunsSideBySide() ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4) : 1;
     std::vector<std::vector<NavMeshData::Layer>> tileLayers(tileCount);
     std::vector<std::string> errors(tileCount);
     std::atomic<int> next{0};

@@ -1,0 +1,23 @@
+#include "platform/core/Concurrency.h"
+
+#include <thread>
+
+namespace platform {
+
+bool WorkRunsSideBySide() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return false;
+#else
+    return std::thread::hardware_concurrency() > 1;
+#endif
+}
+
+bool WorkersStartThreads() {
+#if defined(__EMSCRIPTEN__)
+    return false;
+#else
+    return true;
+#endif
+}
+
+}  // namespace platform
