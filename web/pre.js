@@ -62,7 +62,11 @@ if (typeof document !== 'undefined') {
     document.addEventListener('touchend', landscape, true);
   })();
 
-  // Progress lines in the console: when the first frame was drawn and how many have been since.
+  // Progress lines in the console: when the game's code was ready to start, when the first frame was drawn
+  // and how many have been since.
+  Module.onRuntimeInitialized = function () {
+    console.log('code ready at ' + Math.round(performance.now()) + ' ms');
+  };
   (function () {
     var frames = 0;
     Module.postMainLoop = function () {

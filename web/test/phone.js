@@ -1,6 +1,6 @@
 'use strict';
 // Plays the browser build as a phone held sideways would: 844 x 390 points with a touch screen, at the scale
-// CRONEHOUSE_WEB_SCALE gives (3 by default, as on a phone).
+// CRONEHOUSE_WEB_SCALE gives (3 by default, as on a phone); then opens it as a desktop browser would.
 // It reads the page only through its console, never through evaluate(): a call from the test would count as
 // a user activation and hide a page that starts its sound on no real touch.
 // Usage: PLAYWRIGHT_CORE=path node phone.js URL
@@ -101,9 +101,31 @@ async function firstFrameOnASlowPhone(context) {
     first = own.map((l) => l.match(/first frame drawn at (\d+) ms/)).find(Boolean);
     await new Promise((r) => setTimeout(r, 100));
   }
-  console.log(`# ${label}: first frame on a throttled phone (10 Mbit/s, 40 ms, CPU x 4): ${first ? first[1] + ' ms' : 'none within 60 s'}`);
+  const ready = own.map((l) => l.match(/code ready at (\d+) ms/)).find(Boolean);
+  console.log(`# ${label}: first frame on a throttled phone (10 Mbit/s, 40 ms, CPU x 4): ${first ? first[1] + ' ms' : 'none within 60 s'} (code ready at ${ready ? ready[1] + ' ms' : '?'})`);
   check(own.some((l) => /Scene 0 "MainMenu" loaded/.test(l)), 'the page opens on the main menu');
   await page.close();
+}
+
+// A desktop browser: no touch screen, so the menu is played with the keyboard, and Return starts the house.
+async function desktopStartsTheHouse(browser) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  const own = [];
+  page.on('console', (m) => own.push(m.text()));
+  page.on('pageerror', (e) => own.push(`page error: ${e.message}`));
+  await page.goto(base, { waitUntil: 'commit' });
+  const seen = async (pattern, ms) => {
+    for (const deadline = Date.now() + ms; Date.now() < deadline; await page.waitForTimeout(100))
+      if (own.some((l) => pattern.test(l))) return true;
+    return false;
+  };
+  check(await seen(/first frame drawn/, 60000) && await seen(/Scene 0 "MainMenu" loaded/, 1000),
+    'a desktop browser opens on the main menu');
+  await page.waitForTimeout(1000);
+  await page.keyboard.press('Enter');
+  check(await seen(/Scene 1 "GameScene" loaded/, 60000), 'Return on the desktop menu starts the house');
+  await context.close();
 }
 
 async function main() {
@@ -129,7 +151,8 @@ async function main() {
     await page.goto(`${base}?scene=1&trace=/dev/stdout&trace-every=0.5&trace-objects=Player,DayManager`, { waitUntil: 'commit' });
     const first = await waitForLine(/first frame drawn at (\d+) ms/, 60000);
     check(first, 'the first frame is drawn');
-    if (first) console.log(`# ${label}: first frame at ${first[1]} ms (${Date.now() - opened} ms after opening)`);
+    const ready = await waitForLine(/code ready at (\d+) ms/, 1000);
+    if (first) console.log(`# ${label}: code ready at ${ready ? ready[1] : '?'} ms, first frame at ${first[1]} ms (${Date.now() - opened} ms after opening)`);
     check(await waitForLine(/Scene 1 "GameScene" loaded/, 1000), 'the house is loaded');
     // A cross-origin isolated page gets a process of its own: its DevTools session starts after it opened.
     const cdp = await context.newCDPSession(page);
@@ -168,6 +191,7 @@ async function main() {
     check(errors.length === 0, `no errors in the console${errors.length ? ': ' + errors.slice(0, 3).join(' | ') : ''}`);
     await page.close();
     await firstFrameOnASlowPhone(context);
+    await desktopStartsTheHouse(browser);
   } finally {
     await browser.close();
   }
