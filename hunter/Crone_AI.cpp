@@ -250,7 +250,8 @@ void Crone_AI::Update() {
     }
     CheckIfOnStairOrSlope();
     UpdateHeadBlockedCache();
-    if (playerTransform && currentState != AIState::Attacking && currentState != AIState::CrouchAttacking &&
+    if (spareGraceTimer > 0) spareGraceTimer -= Time::deltaTime();
+    if (playerTransform && spareGraceTimer <= 0 && currentState != AIState::Attacking && currentState != AIState::CrouchAttacking &&
         !isOpeningDoor)
         CheckPlayerDetection();
     if (!patrolPoints.empty() && !isPatrolInitialized && currentState == AIState::Patrolling) InitializePatrol();
@@ -372,7 +373,7 @@ void Crone_AI::OnHeardSound(Vector3 position) { HearNoise(position, CaptureClue:
 void Crone_AI::HearNoise(Vector3 position, CaptureClue::Noise kind) {
     // An attack keeps its flag across a disable and enable, which puts the
     // state back to Patrolling; the flag still keeps her deaf.
-    if (!canHearSound || isOpeningDoor || isPerformingAction) return;
+    if (!canHearSound || isOpeningDoor || isPerformingAction || spareGraceTimer > 0) return;
     if (hearingRange > 0 && Vector3::Distance(position, transform().position()) > hearingRange) return;
     switch (currentState) {
         case AIState::ChasingSound:
@@ -661,14 +662,24 @@ float Crone_AI::AttackDistanceToPlayer() const {
     return AttackDistance(transform().position(), playerTransform->position(), true);
 }
 
+bool Crone_AI::SpareOrCountCapture() {
+    ++captureCount;
+    lastCaptureClue = captureClue;
+    if (!sparesPlayer) return false;
+    Log::Info("Crone_AI: 训练模式，放过玩家，返回巡逻状态");
+    spareGraceTimer = spareGraceSeconds;
+    EnterPatrolling(PatrolEntry::Resumed);
+    return true;
+}
+
 void Crone_AI::StartAttack() {
-    if (attackSequence) return;
+    if (attackSequence || SpareOrCountCapture()) return;
     Log::Info("Crone_AI: 开始普通攻击玩家！");
     EnterAttacking(AIState::Attacking, AttackSequence());
 }
 
 void Crone_AI::StartCrouchAttack() {
-    if (attackSequence) return;
+    if (attackSequence || SpareOrCountCapture()) return;
     Log::Info("Crone_AI: 开始趴下攻击玩家！（无视朝向和墙壁）");
     EnterAttacking(AIState::CrouchAttacking, CrouchAttackSequence());
 }

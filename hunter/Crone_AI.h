@@ -145,6 +145,14 @@ public:
     bool canHearSound = true;
     // What led her to the player on this hunt, for telling a capture afterwards.
     CaptureClue captureClue;
+    // Her strikes so far, spared or not, and what led her to the last one: a new round clears the hunt's
+    // clue, so those who tell a capture afterwards read these.
+    int captureCount = 0;
+    CaptureClue lastCaptureClue;
+    // Training: a strike takes no one; she goes back to her round and leaves the player be for a while.
+    bool sparesPlayer = false;
+    float spareGraceSeconds = 5;
+    float spareGraceTimer = 0;
     // Noises farther than this from her go unheard; 0 hears the whole house.
     float hearingRange = 0;
     float losePlayerTimer = 0;
@@ -254,6 +262,8 @@ private:
     float AttackDistanceToPlayer() const;
     void StartAttack();
     void StartCrouchAttack();
+    // Counts the strike and keeps its clue; true when she spares the player instead of striking.
+    bool SpareOrCountCapture();
     platform::Routine AttackSequence();
     platform::Routine CrouchAttackSequence();
     platform::Routine PlaySecondAttackSoundAfterDelay(float delay);

@@ -12,19 +12,20 @@
 
 namespace scenes {
 
+std::string CaptureCaption::Describe(const hunter::CaptureClue& clue) {
+    const HouseLayout::Room* room =
+        clue.noise == hunter::CaptureClue::Noise::None ? nullptr : HouseLayout::RoomAt(clue.noisePosition);
+    return hunter::DescribeCapture(clue, room ? room->zh : "", room ? room->en : "");
+}
+
 void CaptureCaption::Update() {
     if (!platform::Alive(crone) || !platform::Alive(text)) return;
-    const bool striking =
-        crone->currentState == hunter::AIState::Attacking || crone->currentState == hunter::AIState::CrouchAttacking;
-    if (striking && !striking_) {
-        const hunter::CaptureClue& clue = crone->captureClue;
-        const HouseLayout::Room* room =
-            clue.noise == hunter::CaptureClue::Noise::None ? nullptr : HouseLayout::RoomAt(clue.noisePosition);
-        text->text = hunter::DescribeCapture(clue, room ? room->zh : "", room ? room->en : "");
+    if (crone->captureCount != capturesTold_) {
+        capturesTold_ = crone->captureCount;
+        text->text = Describe(crone->lastCaptureClue);
         text->gameObject().SetActive(true);
         shownFor_ = 0;
     }
-    striking_ = striking;
     if (shownFor_ < 0) return;
     shownFor_ += platform::Time::deltaTime();
     if (shownFor_ > showSeconds) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "hunter/CaptureClue.h"
 #include "platform/core/Behaviour.h"
 
 namespace hunter {
@@ -20,11 +23,14 @@ public:
     platform::Text* text = nullptr;
     float showSeconds = 5;
 
+    // What gave the player away, in the words the caption uses.
+    static std::string Describe(const hunter::CaptureClue& clue);
+
 protected:
     void Update() override;
 
 private:
-    bool striking_ = false;
+    int capturesTold_ = 0;
     float shownFor_ = -1;  // below zero: not showing
 };
 

@@ -32,6 +32,7 @@
 #include "scenes/HousePlayer.h"
 #include "scenes/HousePresentation.h"
 #include "scenes/HouseProps.h"
+#include "scenes/HouseReplay.h"
 #include "scenes/HouseRoomTones.h"
 #include "scenes/HouseStructure.h"
 #include "scenes/HouseTraps.h"
@@ -128,6 +129,7 @@ void House::Build(platform::Scene& scene) {
                                 .playerUIs = days.playerUIs,
                                 .touch = touch,
                                 .itemSets = hands.itemSets});
+    AddHouseReplay(scene, ai, body);
 }
 
 }  // namespace scenes

@@ -64,6 +64,8 @@ void AddHouseGameOverCinematic(platform::Scene& scene, platform::GameObject& gam
     // Drawn in order over the cinematic: the black cut, then the title that comes up on it.
     auto& black = FullScreen(scene, gameOverPanel, "CinematicBlack", platform::Color::clear());
     auto& title = FullScreen(scene, gameOverPanel, "GameOverTitle", {0.05f, 0, 0, 0.85f});
+    // Pictures only: a press goes through them to the replay's button on the title.
+    for (platform::GameObject* picture : {&black, &title}) picture->GetComponent<platform::Image>()->raycastTarget = false;
     Caption(scene, title, "游戏结束", 80, 0.55f);
     Caption(scene, title, "你没能逃出这座房子", 30, 0.42f);
 
