@@ -35,6 +35,7 @@
 #include "scenes/HouseReplay.h"
 #include "scenes/HouseRoomTones.h"
 #include "scenes/HouseStructure.h"
+#include "scenes/HouseTraining.h"
 #include "scenes/HouseTraps.h"
 #include "scenes/HouseUseRay.h"
 
@@ -130,6 +131,7 @@ void House::Build(platform::Scene& scene) {
                                 .touch = touch,
                                 .itemSets = hands.itemSets});
     AddHouseReplay(scene, ai, body);
+    AddHouseTraining(scene, ai, body, touch);
 }
 
 }  // namespace scenes

@@ -16,6 +16,7 @@ struct Layers {
     static constexpr int Doors = 9;      // door leaves, cabinet doors, safes
     static constexpr int Enemy = 10;     // the hunter and the other enemies
     static constexpr int Props = 11;     // loose boxes, plates and bottles that physics moves
+    static constexpr int MapMarks = 12;  // what training draws on the minimap; no other camera shows it
 
     static constexpr int Mask(int layer) { return 1 << layer; }
 };

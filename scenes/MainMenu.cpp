@@ -41,6 +41,7 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/OpeningFade.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/TrainingMode.h"
 
 namespace scenes {
 
@@ -159,6 +160,9 @@ void MainMenu::Build(platform::Scene& scene) {
     auto& quickStart = W::Button(buttons, "Quick Start", {"直接开始", "Quick start"}, W::Row(1, 50));
     auto& openSettings = W::Button(buttons, "Settings", {"设置", "Settings"}, W::Row(2, 50));
     auto& quit = W::Button(buttons, "Quit", {"退出", "Quit"}, W::Row(3, 50));
+    // Under the others, in a box of its own: the house with Crone's senses shown and no day lost.
+    GameObject& practice = W::Panel(front, "Training Panel", {0.25f, 0.5f}, {400, 70}, {0, -255});
+    auto& training = W::Button(practice, "Training", {"训练模式", "Training"}, W::Row(0, 35));
 
     SettingsPanel panel(canvas, "Settings Panel", {});
     const MenuChoicesPage choices = MenuChoicesPage::Build(panel.AddPage("Choices", {"游戏", "Game"}));
@@ -197,12 +201,22 @@ void MainMenu::Build(platform::Scene& scene) {
 
     // The full start keeps the seed and with it every choice on disk; the quick one leaves the preset's
     // write for the store's next save.
-    start.onClick.Subscribe(&seedManager, [&seedManager] { seedManager.OnStartGameButton(); });
-    quickStart.onClick.Subscribe(&controller, [&controller] { controller.StartGame(); });
+    start.onClick.Subscribe(&seedManager, [&seedManager] {
+        TrainingMode::Choose(false);
+        seedManager.OnStartGameButton();
+    });
+    quickStart.onClick.Subscribe(&controller, [&controller] {
+        TrainingMode::Choose(false);
+        controller.StartGame();
+    });
+    training.onClick.Subscribe(&controller, [&controller] {
+        TrainingMode::Choose(true);
+        controller.StartGame();
+    });
     quit.onClick.Subscribe(&quit, [] { platform::Application::Quit(); });
 
     auto& mainKeys = buttons.AddComponent<menus::MenuNavigation>();
-    mainKeys.items = {&start, &quickStart, &openSettings, &quit};
+    mainKeys.items = {&start, &quickStart, &openSettings, &quit, &training};
     mainKeys.focusMark = &W::FocusMark(buttons);
     settings.SetActive(false);
 }

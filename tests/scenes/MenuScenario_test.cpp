@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/StoredSettings.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -259,4 +260,21 @@ TEST(MenuScenario, TheHouseLaysOutTheStoredLayoutARandomOneOrForAWrongNameNone) 
     run.Frames(1);
     EXPECT_EQ(shown(run).size(), 1u) << "\"Random\" lays out one layout";
     EXPECT_TRUE(run.engine.log().Contains("Randomly selected preset: Preset"));
+}
+
+TEST(MenuScenario, TheTrainingChoiceOpensTheHouseAsTrainingUntilAPlainStart) {
+    SettingsFile file;
+    GameRun run(file.path());
+    ASSERT_TRUE(run.Play("menu_training.txt", 4, [&] { return run.engine.scene().buildIndex() == 1; }));
+    ASSERT_EQ(run.engine.scene().buildIndex(), 1);
+    EXPECT_EQ(StoredSettings::GetInt("TrainingMode"), 1);
+    EXPECT_NE(run.Any("TrainingMapMarks"), nullptr);
+
+    run.engine.LoadSceneNow(0);
+    run.Frames(2);
+    run.Widget<platform::Button>("Start").onClick.Raise();
+    for (int i = 0; i < 4 / kDt && run.engine.scene().buildIndex() != 1; ++i) run.Frames(1);
+    ASSERT_EQ(run.engine.scene().buildIndex(), 1);
+    EXPECT_EQ(StoredSettings::GetInt("TrainingMode"), 0);
+    EXPECT_EQ(run.Any("TrainingMapMarks"), nullptr);
 }
