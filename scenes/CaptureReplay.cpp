@@ -55,6 +55,7 @@ void CaptureReplay::Close() {
     for (std::size_t i = 0; i < recorder->props.size() && i < propsBefore_.size(); ++i)
         Pose(*recorder->props[i], propsBefore_[i]);
     for (platform::GameObject* o : {view, ghostCrone, ghostPlayer}) Activate(o, false);
+    for (platform::GameObject* o : noiseMarks) Activate(o, false);
     for (platform::Camera* c : {aboveCamera, eyeCamera})
         if (platform::Alive(c)) Activate(&c->gameObject(), false);
     Activate(croneModel, true);
@@ -71,6 +72,22 @@ void CaptureReplay::Update() {
 
 void CaptureReplay::Pose(platform::Transform& t, const CaptureRecording::Pose& pose) {
     if (platform::Alive(&t.gameObject())) t.SetPositionAndRotation(pose.position, pose.rotation);
+}
+
+void CaptureReplay::ShowNoises(const CaptureRecording& r, float time) {
+    std::size_t used = 0;
+    for (int n = r.noiseCount() - 1; n >= 0 && used < noiseMarks.size(); --n) {
+        const CaptureRecording::Noise& noise = r.noise(n);
+        const float age = time - noise.time;
+        if (age < 0 || age > noiseShowSeconds || !platform::Alive(noiseMarks[used])) continue;
+        platform::GameObject& mark = *noiseMarks[used++];
+        const float size = 0.3f + 1.2f * age / noiseShowSeconds;
+        mark.transform().SetPosition(noise.position + platform::Vector3{0, 0.05f, 0});
+        mark.transform().SetLocalScale({size, 0.02f, size});
+        if (!mark.activeSelf()) mark.SetActive(true);
+    }
+    for (; used < noiseMarks.size(); ++used)
+        if (platform::Alive(noiseMarks[used]) && noiseMarks[used]->activeSelf()) noiseMarks[used]->SetActive(false);
 }
 
 float CaptureReplay::BarX(float time) const {
@@ -108,6 +125,7 @@ void CaptureReplay::Show(float time) {
         eyeCamera->transform().SetPositionAndRotation(crone.position + platform::Vector3{0, eyeHeight, 0} + ahead,
                                                       crone.rotation);
     }
+    ShowNoises(r, time);
     if (platform::Alive(playhead)) playhead->anchoredPosition.x = BarX(time);
     if (platform::Alive(stateText)) {
         char line[96];

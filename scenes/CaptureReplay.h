@@ -35,6 +35,8 @@ public:
     platform::Text* stateText = nullptr;
     platform::RectTransform* playhead = nullptr;
     platform::RectTransform* causeMark = nullptr;
+    std::vector<platform::GameObject*> noiseMarks;  // flat discs that spread where a noise was made
+    float noiseShowSeconds = 1.5f;
     float barWidth = 800;  // canvas units, the time bar's length
     float aboveHeight = 9;
     float eyeHeight = 1.55f;
@@ -53,6 +55,7 @@ protected:
 private:
     void Show(float time);
     void Pose(platform::Transform& t, const CaptureRecording::Pose& pose);
+    void ShowNoises(const CaptureRecording& r, float time);
     float BarX(float time) const;
     bool open_ = false;
     float time_ = 0;

@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -63,6 +64,14 @@ GameObject& GhostPlayer(platform::Scene& s) {
     return o;
 }
 
+GameObject& NoiseMark(platform::Scene& s) {
+    GameObject& o = s.CreateObject("ReplayNoise");
+    const platform::Material look{.color = platform::Color::black(), .roughness = 1, .emission = {1, 0.7f, 0.2f, 1}};
+    o.AddComponent<platform::MeshRenderer>(content::Meshes::Cylinder(), look);
+    o.SetActive(false);
+    return o;
+}
+
 GameObject& GhostCrone(platform::Scene& s) {
     GameObject& o = s.CreateObject("ReplayCrone");
     content::CroneModel::Build(&o.transform());
@@ -106,6 +115,7 @@ CaptureReplay& ReplayView(platform::Scene& s, CaptureRecorder& recorder, hunter:
     replay.stateText = &state;
     replay.playhead = &playhead;
     replay.causeMark = &causeMark;
+    for (int i = 0; i < 4; ++i) replay.noiseMarks.push_back(&NoiseMark(s));
     replay.barWidth = kBarWidth;
     close.onClick.Subscribe(&replay, [&replay] { replay.Close(); });
     return replay;

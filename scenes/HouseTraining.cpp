@@ -121,7 +121,7 @@ auto AnyShown(std::vector<GameObject*> objects) {
 
 void AddTutorial(platform::Scene& scene, hunter::Crone_AI* crone, GameObject& body, bool touch) {
     GameObject& canvas = W::Canvas("TrainingTutorialCanvas", 30);
-    GameObject& panel = W::Panel(canvas, "TrainingLesson", {0.5f, 0.8f}, {1000, 60});
+    GameObject& panel = W::Panel(canvas, "TrainingLesson", {0.5f, 0.62f}, {1000, 60});  // under the minimap
     platform::Text& line = W::Label(panel, "TrainingLessonText", {}, 22, {0.5f, 0.5f}, {980, 56});
     auto& tutorial = canvas.AddComponent<TrainingTutorial>();
     tutorial.panel = &panel;

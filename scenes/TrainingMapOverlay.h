@@ -33,7 +33,8 @@ public:
     float quietReach = 4;  // the ring's size when she hears the whole house
     float trailInterval = 0.5f;
 
-    static constexpr platform::Color CONE_COLOUR{0.9f, 0.15f, 0.1f, 1};
+    // Dark enough that the trail and the noise rings stand out on it.
+    static constexpr platform::Color CONE_COLOUR{0.5f, 0.08f, 0.06f, 1};
 
     // Noise handlers, subscribed to the three noise events while enabled.
     void OnNoise(platform::Vector3 position);

@@ -83,6 +83,18 @@ TEST(HouseReplay, ACaptureKeepsTheLastFifteenSecondsAndNamesWhatShePerceived) {
     EXPECT_TRUE(creakKept);
     EXPECT_LT(c.causeTime, r.FirstSightTime()) << "heard before seen";
     EXPECT_GE(c.causeTime, r.startTime());
+
+    // Played again, the creak spreads a mark where the board is, just after its moment.
+    ASSERT_TRUE(h.replay->Open());
+    bool marked = false;
+    for (int i = 0; i < 20 / kDt && h.replay->playTime() < c.causeTime + 0.5f; ++i) {
+        h.engine.RunFrame(kDt);
+        if (h.replay->playTime() < c.causeTime) continue;
+        for (platform::GameObject* mark : h.replay->noiseMarks)
+            marked = marked || (mark->activeSelf() && Vector3::Distance(mark->transform().position(), {1.8f, 0.1f, 7.5f}) < 0.7f);
+    }
+    EXPECT_TRUE(marked);
+    h.replay->Close();
 }
 
 TEST(HouseReplay, ThePausePanelReplaysTheCaptureFromAboveAndThroughHerEyesThenGivesThePanelBack) {

@@ -56,7 +56,7 @@ struct MapWorld {
     }
 };
 
-bool Reddish(GlTestScene::Pixel p) { return p.r > 150 && p.g < 80 && p.b < 80; }
+bool Reddish(GlTestScene::Pixel p) { return p.r > 90 && p.g * 3 < p.r && p.b * 3 < p.r; }
 bool Grey(GlTestScene::Pixel p) { return std::abs(p.r - p.g) < 20 && std::abs(p.g - p.b) < 20 && p.r > 40; }
 
 TEST(TrainingMapOverlay, TheMinimapShowsHerViewConeAheadOfHerAndNotBehind) {
