@@ -20,7 +20,9 @@ void ResolutionChoice::OnEnable() {
     dropdown->ClearOptions();
     dropdown->interactable = !sizes_.empty();
     if (sizes_.empty()) {
-        dropdown->AddOptions({Text({platform::Screen::width(), platform::Screen::height()})});
+        // No display to ask: the size the game draws at, which nothing here can change.
+        const platform::Display::Resolution drawn{platform::Screen::width(), platform::Screen::height()};
+        dropdown->AddOptions({drawn.width > 0 && drawn.height > 0 ? Text(drawn) : "—"});
         return;
     }
     std::vector<std::string> texts;

@@ -9,9 +9,9 @@ class Image;
 
 namespace scenes {
 
-// Paints its day's card the first time the card is shown: the five cards
-// take most of the time the house needs to open, and a run sees only the
-// days it reaches.
+// Paints its day's card the first time the card is shown, in the chosen
+// language: the five cards take most of the time the house needs to open,
+// and a run sees only the days it reaches.
 class DayCardSprite : public platform::Behaviour {
 public:
     int day = 1;

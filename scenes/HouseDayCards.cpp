@@ -1,3 +1,4 @@
+#include "menus/EnglishText.h"
 #include "scenes/HouseDayCards.h"
 
 #include <algorithm>
@@ -191,10 +192,15 @@ HouseDayCards::Picture HouseDayCards::Paint(int day, const platform::Font* font,
 
     std::vector<float> title(picture.rgba.size() / 4, 0.0f), subtitle(title.size(), 0.0f);
     if (font) {
-        Letter(title, width, height, *font, Title(day, days), h * 0.24f, w / 2, h * 0.27f);
-        Letter(subtitle, width, height, *font, Subtitle(day, days), h * 0.075f, w / 2, h * 0.39f);
+        auto words = [&](const std::string& chinese) {
+            return lettering.english ? menus::EnglishText::Of(chinese) : chinese;
+        };
+        // English runs about twice as wide as the same words in Chinese.
+        const float titleSize = lettering.english ? h * 0.16f : h * 0.24f;
+        Letter(title, width, height, *font, words(Title(day, days)).c_str(), titleSize, w / 2, h * 0.27f);
+        Letter(subtitle, width, height, *font, words(Subtitle(day, days)).c_str(), h * 0.075f, w / 2, h * 0.39f);
         if (!lettering.level.empty())
-            Letter(subtitle, width, height, *font, lettering.level.c_str(), h * 0.05f, w / 2, h * 0.46f);
+            Letter(subtitle, width, height, *font, words(lettering.level).c_str(), h * 0.05f, w / 2, h * 0.46f);
         Drips(title, width, height, seed);
     }
     const std::vector<float> glow = Blur(title, width, height, std::max(2, height / 60));

@@ -17,7 +17,12 @@ namespace scenes {
 struct DayCardLettering {
     int days = 5;
     std::string level;
-    bool operator<(const DayCardLettering& o) const { return days != o.days ? days < o.days : level < o.level; }
+    bool english = false;  // lettered in English rather than Chinese
+    bool operator<(const DayCardLettering& o) const {
+        if (days != o.days) return days < o.days;
+        if (level != o.level) return level < o.level;
+        return english < o.english;
+    }
 };
 
 // The title cards of the five days, painted by code: a black room, a door

@@ -148,7 +148,8 @@ std::vector<Display::Resolution> Display::Resolutions() {
     const int display = std::max(0, SDL_GetWindowDisplayIndex(openWindow->native_->window));
     for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
         SDL_DisplayMode mode;
-        if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+        // The offscreen driver reports one mode of no size at all.
+        if (SDL_GetDisplayMode(display, i, &mode) != 0 || mode.w <= 0 || mode.h <= 0) continue;
         // SDL lists each size once per refresh rate and pixel format, largest first.
         const Resolution r{mode.w, mode.h};
         if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
