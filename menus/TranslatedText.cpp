@@ -14,9 +14,12 @@ void TranslatedText::Awake() {
 
 void TranslatedText::LateUpdate() {
     if (!text) return;
+    const Language language = GameLanguage::Current();
+    if (text->text == shown_ && language == shownLanguage_) return;
     // A text unlike the one shown last was written by the game since.
     if (text->text != shown_) written_ = text->text;
-    shown_ = GameLanguage::Current() == Language::English ? EnglishText::Of(written_) : written_;
+    shownLanguage_ = language;
+    shown_ = language == Language::English ? EnglishText::Of(written_) : written_;
     text->text = shown_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/GameLanguage.h"
 #include "platform/core/Behaviour.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ protected:
 private:
     std::string written_;
     std::string shown_;
+    Language shownLanguage_ = Language::Chinese;
 };
 
 }  // namespace menus
