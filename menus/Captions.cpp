@@ -1,4 +1,5 @@
 #include "menus/Captions.h"
+#include "menus/GameLanguage.h"
 
 #include <algorithm>
 #include <array>
@@ -86,6 +87,7 @@ std::string_view Captions::Direction(const platform::Transform& eye, platform::V
 }
 
 std::string Captions::Line(const platform::PlayedSound& sound) const {
+    const bool english = GameLanguage::Current() == Language::English;
     const std::string_view what = Describe(sound.clip, english);
     if (what.empty()) return {};
     // Music and other sounds heard the same everywhere come from no side.
@@ -123,7 +125,7 @@ void Captions::Heard(const platform::PlayedSound& sound) {
     if (distance > audibleDistance) return;
     const std::string line = Line(sound);
     if (line.empty()) return;
-    const std::string what(Describe(sound.clip, english));
+    const std::string what(Describe(sound.clip, false));
     // The same sound refreshes its own line; a new one takes the line that has been up longest.
     std::size_t slot = 0;
     auto same = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.what == what && s.age < showSeconds; });

@@ -17,7 +17,8 @@ namespace menus {
 
 // Written captions for the sounds that tell the player something (a board creaks, the bell, something falls, a
 // door, Crone's steps and voice, a trap, the chase), each with the side it came from, fainter the farther it
-// was. Shown only while the player has them switched on; a sound already on screen is refreshed, not repeated.
+// was, in the chosen language. Shown only while the player has them switched on; a sound already on screen is
+// refreshed, not repeated.
 class Captions : public platform::Behaviour {
 public:
     static constexpr const char* kEnabledKey = "CaptionsEnabled";
@@ -31,13 +32,13 @@ public:
     float faintestOpacity = 0.35f;
     int smallFontSize = 24;
     int largeFontSize = 34;
-    bool english = false;
 
     // What the sound says, empty for one that says nothing.
     static std::string_view Describe(std::string_view clip, bool english);
     // The side of `source` seen from `eye`, flat on the floor ("左后方" / "behind, left"); empty beside the eye.
     static std::string_view Direction(const platform::Transform& eye, platform::Vector3 source, bool english);
-    // The caption line for a play request as heard from the listener; empty when it gets none.
+    // The caption line for a play request as heard from the listener, in the chosen language; empty when it
+    // gets none.
     std::string Line(const platform::PlayedSound& sound) const;
     void Heard(const platform::PlayedSound& sound);
 

@@ -13,12 +13,14 @@ std::string ControlPrompt::Shown() const {
     return shown;
 }
 
-void ControlPrompt::Start() { Update(); }
+void ControlPrompt::OnEnable() { LateUpdate(); }
 
-void ControlPrompt::Update() {
+void ControlPrompt::LateUpdate() {
     if (!platform::Alive(text)) return;
+    if (text->text != shown_ && text->text.find("{key}") != std::string::npos) format = text->text;
     std::string shown = Shown();
-    if (shown != text->text) text->text = std::move(shown);
+    if (shown != text->text) text->text = shown;
+    shown_ = std::move(shown);
 }
 
 }  // namespace player

@@ -31,8 +31,8 @@ constexpr std::array<ActionInfo, Controls::kActionCount> kActions = {{
     {"Crouch", Key::C, PadButton::B, "蹲下", "Crouch"},
     {"Use", Key::E, PadButton::A, "使用 / 拾取", "Use / pick up"},
     {"Drop", Key::Space, PadButton::X, "丢弃", "Drop"},
-    {"Hide", Key::R, PadButton::Y, "躲到床下", "Hide under a bed"},
-    {"Release", Key::F, PadButton::RightShoulder, "挣脱捕兽夹（按住）", "Break free of a trap (hold)"},
+    {"Hide", Key::R, PadButton::Y, "躲到床下", "Hide under bed"},
+    {"Release", Key::F, PadButton::RightShoulder, "挣脱（按住）", "Break free (hold)"},
     {"Pause", Key::Escape, PadButton::Start, "暂停", "Pause"},
 }};
 
@@ -69,15 +69,15 @@ Key Controls::BoundKey(Action action) {
     return *key;
 }
 
-std::optional<std::string> Controls::Rebind(Action action, Key key) {
+std::optional<Controls::Refusal> Controls::Rebind(Action action, Key key) {
     const std::string name = platform::Keyboard::KeyName(key);
     for (Key reserved : kReserved)
-        if (key == reserved) return "「" + name + "」键不能绑定 · The " + name + " key cannot be bound";
+        if (key == reserved) return Refusal{"「" + name + "」键不能绑定", "The " + name + " key cannot be bound"};
     for (int i = 0; i < kActionCount; ++i) {
         const auto other = static_cast<Action>(i);
         if (other == action || BoundKey(other) != key) continue;
-        return "「" + name + "」已用于“" + std::string(ActionName(other, false)) + "” · " + name +
-               " is already used for " + std::string(ActionName(other, true));
+        return Refusal{"「" + name + "」已用于“" + std::string(ActionName(other, false)) + "”",
+                       name + " is already used for " + std::string(ActionName(other, true))};
     }
     platform::StoredSettings::SetInt(StoreKey(action), platform::KeyScancode(key));
     platform::StoredSettings::Save();
@@ -103,10 +103,7 @@ void Controls::Apply(bool padActs) {
 
 std::string Controls::PromptName(Action action) {
     if (platform::Input::padInUse() && Info(action).pad) return std::string(platform::PadButtonName(*Info(action).pad));
-    const Key key = BoundKey(action);
-    // The prompts have always called it so.
-    if (key == Key::Space) return "空格";
-    return platform::Keyboard::KeyName(key);
+    return platform::Keyboard::KeyName(BoundKey(action));
 }
 
 bool Controls::ReadSwitch(const char* key, bool fallback) {

@@ -18,6 +18,12 @@ enum class Action { WalkForward, WalkBack, WalkLeft, WalkRight, Crouch, Use, Dro
 // stored value; one that is no key or out of range gives the default and one warning.
 class Controls {
 public:
+    // Why a binding was refused, in both languages.
+    struct Refusal {
+        std::string chinese;
+        std::string english;
+    };
+
     static constexpr int kActionCount = static_cast<int>(Action::Count);
 
     // The key the game's behaviours read for the action; also its binding until the player picks another.
@@ -29,7 +35,7 @@ public:
 
     static platform::Key BoundKey(Action action);
     // Stores the binding unless the key is taken: then nothing changes and the refusal says by what.
-    static std::optional<std::string> Rebind(Action action, platform::Key key);
+    static std::optional<Refusal> Rebind(Action action, platform::Key key);
     static void RestoreDefaults();
     // Hands the stored bindings to the input; the pad's buttons of the actions that move the player only with
     // `padActs` (while the game is paused the pad's buttons work the menu).

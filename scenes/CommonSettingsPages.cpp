@@ -1,4 +1,5 @@
 #include "scenes/ComfortPage.h"
+#include "scenes/ControlsPages.h"
 #include "scenes/LanguagePage.h"
 #include "scenes/PicturePage.h"
 #include "scenes/SettingsPanel.h"
@@ -11,6 +12,7 @@ void AddCommonSettingsPages(SettingsPanel& panel) {
     SoundPage::Build(panel);
     ComfortPage::Build(panel);
     LanguagePage::Build(panel);
+    ControlsPages::Build(panel);
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "items/UseObject.h"
 #include "menus/Captions.h"
 #include "menus/GameLanguage.h"
+#include "menus/LocalizedText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -23,14 +24,18 @@ namespace scenes {
 
 namespace {
 
-void Name(platform::GameObject* prompt, player::Action action, const std::string& format) {
+// The prompt's words in the chosen language, with the bound key or pad button where "{key}" stands.
+void Name(platform::GameObject* prompt, player::Action action, const menus::Words& words) {
     if (!prompt) return;
     auto* text = prompt->GetComponentInChildren<platform::Text>(true);
     if (!text) return;
+    auto& localized = text->gameObject().AddComponent<menus::LocalizedText>();
+    localized.text = text;
+    localized.words = words;
     auto& shown = text->gameObject().AddComponent<player::ControlPrompt>();
     shown.text = text;
     shown.action = action;
-    shown.format = format;
+    shown.format = menus::GameLanguage::Pick(words);
 }
 
 }  // namespace
@@ -39,15 +44,15 @@ platform::GameObject& AddHouseControls(platform::Scene& scene, platform::Transfo
     scene.CreateObject("ControlBindings").AddComponent<player::ControlBindings>();
 
     if (auto* items = scene.FindObjectOfType<items::ItemPickupSystem>(true)) {
-        Name(items->pcPickupButton, player::Action::Use, "[{key}] 拾取");
-        Name(items->pcDropIcon, player::Action::Drop, "[{key}] 丢弃");
+        Name(items->pcPickupButton, player::Action::Use, {"[{key}] 拾取", "[{key}] Pick up"});
+        Name(items->pcDropIcon, player::Action::Drop, {"[{key}] 丢弃", "[{key}] Drop"});
     }
     if (auto* use = scene.FindObjectOfType<items::UseObject>(true); use && use->pcInteractIcon)
-        Name(&use->pcInteractIcon->gameObject(), player::Action::Use, "[{key}] 使用");
+        Name(&use->pcInteractIcon->gameObject(), player::Action::Use, {"[{key}] 使用", "[{key}] Use"});
     if (auto* door = scene.FindObjectOfType<items::UseDoor>(true); door && door->pcInteractIcon)
-        Name(&door->pcInteractIcon->gameObject(), player::Action::Use, "{key}");
+        Name(&door->pcInteractIcon->gameObject(), player::Action::Use, {"{key}", "{key}"});
     if (auto* traps = scene.FindObjectOfType<player::BearTrapManager>(true); traps && traps->releaseButton)
-        Name(&traps->releaseButton->gameObject(), player::Action::Release, "按住 {key} 挣脱");
+        Name(&traps->releaseButton->gameObject(), player::Action::Release, {"按住 {key} 挣脱", "Hold {key} to break free"});
 
     auto& canvasObject = scene.CreateObject("CaptionsCanvas");
     canvasObject.SetLayer(Layers::UI);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "menus/Captions.h"
+#include "menus/GameLanguage.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/PlayedSound.h"
@@ -67,14 +68,14 @@ TEST(Captions, ACaptionNamesTheSideTheSoundCameFrom) {
                    Case{{-4, 1, -4}, "【左后方】木板吱嘎作响", "[Behind, left] A floorboard creaks"},
                    Case{{0.3f, -1, 0.2f}, "木板吱嘎作响", "A floorboard creaks"}}) {
         platform::PlayedSound sound{.clip = "creak_2", .position = c.at, .spatialBlend = 1};
-        world.captions->english = false;
+        menus::GameLanguage::Choose(menus::Language::Chinese);
         EXPECT_EQ(world.captions->Line(sound), c.chinese);
-        world.captions->english = true;
+        menus::GameLanguage::Choose(menus::Language::English);
         EXPECT_EQ(world.captions->Line(sound), c.english);
     }
     // The side is the player's: turned to face +x, a sound at +z is on the left.
     world.eye->SetEulerAngles({0, 90, 0});
-    world.captions->english = false;
+    menus::GameLanguage::Choose(menus::Language::Chinese);
     EXPECT_EQ(world.captions->Line({.clip = "creak_1", .position = {0, 0, 6}, .spatialBlend = 1}), "【左方】木板吱嘎作响");
     // Heard the same everywhere: no side.
     EXPECT_EQ(world.captions->Line({.clip = "chase_theme", .position = {0, 0, 6}, .spatialBlend = 0}), "追逐开始了");
@@ -83,6 +84,7 @@ TEST(Captions, ACaptionNamesTheSideTheSoundCameFrom) {
 
 TEST(Captions, HeardSoundsShowOnlyWhenSwitchedOnFainterWithDistanceAndFadeAway) {
     CaptionWorld world;
+    menus::GameLanguage::Choose(menus::Language::Chinese);
     world.Frames(1, kDt);
     world.Creak({0, 0, 3});
     EXPECT_EQ(world.captions->lines[0]->text, "") << "off unless chosen";

@@ -70,10 +70,11 @@ TEST(Controls, ABindingToAKeyAlreadyUsedIsRefusedAndChangesNothing) {
         const auto refusal = Controls::Rebind(c.action, c.key);
         if (*c.refusalNames) {
             ASSERT_TRUE(refusal) << c.name;
-            EXPECT_NE(refusal->find(c.refusalNames), std::string::npos) << c.name << ": " << *refusal;
+            EXPECT_NE(refusal->english.find(c.refusalNames), std::string::npos) << c.name << ": " << refusal->english;
+            EXPECT_FALSE(refusal->chinese.empty()) << c.name;
             EXPECT_EQ(Controls::BoundKey(c.action), before) << c.name;
         } else {
-            EXPECT_FALSE(refusal) << c.name << ": " << refusal.value_or("");
+            EXPECT_FALSE(refusal) << c.name << ": " << (refusal ? refusal->english : "");
             EXPECT_EQ(Controls::BoundKey(c.action), c.key) << c.name;
             EXPECT_EQ(StoredSettings::GetInt(Controls::StoreKey(c.action)), platform::KeyScancode(c.key)) << c.name;
         }

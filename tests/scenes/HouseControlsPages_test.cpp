@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HouseRun.h"
+#include "menus/ControlOptionsPage.h"
+#include "menus/GameLanguage.h"
+#include "menus/KeyBindingsPage.h"
+#include "menus/SettingsManager.h"
+#include "menus/SettingsPages.h"
+#include "platform/core/Input.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "player/Controls.h"
+
+using platform::Key;
+using player::Action;
+using player::Controls;
+
+namespace {
+
+// The pause panel's pages of the keys and the controls, in the real house.
+struct PausedHouse : house_scenario::HouseRun {
+    menus::KeyBindingsPage* keys = nullptr;
+    menus::ControlOptionsPage* options = nullptr;
+    menus::SettingsManager* settings = nullptr;
+
+    PausedHouse() : HouseRun(3) {
+        menus::GameLanguage::Choose(menus::Language::Chinese);
+        platform::Scene& s = engine.scene();
+        keys = s.FindObjectOfType<menus::KeyBindingsPage>(true);
+        options = s.FindObjectOfType<menus::ControlOptionsPage>(true);
+        settings = s.FindObjectOfType<menus::SettingsManager>(true);
+        auto* pages = s.FindObjectOfType<menus::SettingsPages>(true);
+        if (!keys || !options || !settings || !pages) return;
+        Frame();
+        settings->OpenSettings();
+        for (std::size_t i = 0; i < pages->pages.size(); ++i)
+            if (pages->pages[i].tab->gameObject().name() == "Keys Tab") pages->ShowPage(static_cast<int>(i));
+        Frame();
+    }
+    void Frame(Key pressed = Key::Count) {
+        engine.RunFrame(house_scenario::kDt, [pressed](platform::Input& in) {
+            if (pressed != Key::Count) in.SetKey(pressed, true);
+        });
+        if (pressed != Key::Count) engine.RunFrame(house_scenario::kDt, [pressed](platform::Input& in) { in.SetKey(pressed, false); });
+    }
+    const std::string& Label(Action a) const { return keys->bindLabels[static_cast<std::size_t>(a)]->text; }
+    const std::string& Message() const { return keys->messageText->text; }
+    void Press(Action a) {
+        keys->bindButtons[static_cast<std::size_t>(a)]->onClick.Raise();
+        Frame();
+    }
+};
+
+}  // namespace
+
+TEST(HouseControlsPages, ABindingButtonTakesTheNextFreeKeyRefusesOneInUseAndRestoresTheDefaults) {
+    PausedHouse h;
+    ASSERT_NE(h.keys, nullptr);
+    ASSERT_EQ(h.keys->bindLabels.size(), static_cast<std::size_t>(Controls::kActionCount));
+    EXPECT_EQ(h.Label(Action::Use), "E");
+    EXPECT_EQ(h.Label(Action::Drop), "Space");
+
+    h.Press(Action::Use);
+    EXPECT_TRUE(h.keys->waitingForKey());
+    EXPECT_NE(h.Label(Action::Use), "E");
+    h.Frame(Key::Space);
+    EXPECT_FALSE(h.keys->waitingForKey());
+    EXPECT_EQ(h.Label(Action::Use), "E") << "Space is drop's";
+    EXPECT_NE(h.Message().find("丢弃"), std::string::npos) << h.Message();
+
+    // Escape leaves the pause, and the wait with it.
+    h.Press(Action::Use);
+    h.Frame(Key::Escape);
+    EXPECT_FALSE(h.settings->isSettingsOpen);
+    h.settings->OpenSettings();
+    h.Frame();
+    EXPECT_FALSE(h.keys->waitingForKey());
+    EXPECT_EQ(h.Label(Action::Use), "E");
+
+    h.Press(Action::Use);
+    h.Frame(Key::G);
+    EXPECT_EQ(h.Label(Action::Use), "G");
+    EXPECT_EQ(platform::StoredSettings::GetInt(Controls::StoreKey(Action::Use)), platform::KeyScancode(Key::G));
+    EXPECT_EQ(h.Message(), "");
+
+    h.keys->restoreButton->onClick.Raise();
+    h.Frame();
+    EXPECT_EQ(h.Label(Action::Use), "E");
+    EXPECT_EQ(Controls::BoundKey(Action::Use), Key::E);
+}
+
+TEST(HouseControlsPages, EachSwitchOfTheControlsPageWritesItsOwnKeyAtOnce) {
+    PausedHouse h;
+    ASSERT_NE(h.options, nullptr);
+    struct Case {
+        platform::Toggle* toggle;
+        const char* key;
+        bool before;
+    };
+    for (Case c : {Case{h.options->invertMouseToggle, Controls::kInvertMouseYKey, false},
+                   Case{h.options->padInvertToggle, Controls::kPadInvertYKey, false},
+                   Case{h.options->rumbleToggle, Controls::kRumbleKey, true},
+                   Case{h.options->captionsToggle, "CaptionsEnabled", false},
+                   Case{h.options->captionsLargeToggle, "CaptionsLarge", false}}) {
+        ASSERT_NE(c.toggle, nullptr) << c.key;
+        EXPECT_EQ(c.toggle->isOn(), c.before) << c.key << ": the stored default shows";
+        EXPECT_FALSE(platform::StoredSettings::HasKey(c.key)) << c.key << ": showing the page writes nothing";
+        c.toggle->SetIsOn(!c.before);
+        EXPECT_EQ(platform::StoredSettings::GetInt(c.key, -1), c.before ? 0 : 1) << c.key;
+    }
+    h.options->padSpeedSlider->SetValue(200);
+    EXPECT_EQ(Controls::PadLookSpeed(), 200);
+    EXPECT_EQ(h.options->padSpeedText->text, "200");
+}
