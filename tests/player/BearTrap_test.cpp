@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/input/internal/RumbleSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "player/BearTrap.h"
 #include "player/BearTrapManager.h"
+#include "player/Controls.h"
 #include "player/PlayerMovement.h"
 #include "player/PlayerTrapDetector.h"
 #include "support/SceneFixture.h"
@@ -249,3 +251,20 @@ TEST(LegTrap, MissingRequiredReferencesAreErrorsAtStart) {
 }
 
 }  // namespace
+
+TEST(LegTrap, WithAPadTheSnapRumblesAndHoldingItsReleaseButtonFreesThePlayer) {
+    TrapWorld w;
+    w.Load();
+    player::Controls::Apply(true);
+    w.Frame([](platform::Input& in) { in.SetPadConnected(true); });
+    w.LayTrap();
+    w.Frame();
+    w.Frame();
+    ASSERT_TRUE(w.manager->isPlayerTrapped);
+    const auto& rumbles = w.engine.System<platform::RumbleSystem>().requests();
+    ASSERT_EQ(rumbles.size(), 1u) << "the snap";
+    EXPECT_GT(rumbles[0].low, 0.5f);
+    for (int i = 0; i < 12; ++i)
+        w.Frame([](platform::Input& in) { in.SetPadButton(*player::Controls::PadButtonFor(player::Action::Release), true); });
+    EXPECT_FALSE(w.manager->isPlayerTrapped) << "three seconds held on the pad free the player as F does";
+}

@@ -44,7 +44,7 @@ TEST(HouseGamepad, ThePadsLeftStickWalksAndItsRightStickLooks) {
     EXPECT_TRUE(platform::Input::padInUse());
 }
 
-TEST(HouseGamepad, ACaptureRumblesThePadUnlessRumbleIsSwitchedOff) {
+TEST(HouseGamepad, HerShriekAndTheCaptureRumbleThePadUnlessRumbleIsSwitchedOff) {
     for (const bool rumbleOn : {true, false}) {
         house_scenario::HouseRun h(3);
         if (!rumbleOn) platform::StoredSettings::SetInt(player::Controls::kRumbleKey, 0);
@@ -62,10 +62,14 @@ TEST(HouseGamepad, ACaptureRumblesThePadUnlessRumbleIsSwitchedOff) {
             return diedAt < 0;
         }));
         ASSERT_GE(diedAt, 0) << "she never caught the player";
-        bool capturePulse = false;
-        for (const auto& r : Rumbles(h.engine))
+        // Her shriek on seeing the player shakes the pad before the capture does.
+        bool capturePulse = false, shriekBefore = false;
+        for (const auto& r : Rumbles(h.engine)) {
             capturePulse = capturePulse || (std::abs(r.time - diedAt) < 0.05 && r.low == 1 && r.high == 1);
+            shriekBefore = shriekBefore || (r.time < diedAt && r.high > r.low);
+        }
         EXPECT_EQ(capturePulse, rumbleOn);
+        EXPECT_EQ(shriekBefore, rumbleOn);
         if (!rumbleOn) {
             EXPECT_TRUE(Rumbles(h.engine).empty());
         }

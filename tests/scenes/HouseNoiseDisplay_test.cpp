@@ -5,6 +5,7 @@
 #include "noise/NoiseDisplay.h"
 #include "noise/SoundFloor.h"
 #include "platform/core/Transform.h"
+#include "platform/input/internal/RumbleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -93,3 +94,25 @@ TEST(HouseNoiseDisplay, WithoutTheChoiceNothingIsMarked) {
 }
 
 }  // namespace
+
+// With a pad in hand the player also feels their own noise, stronger the nearer it was.
+TEST(HouseNoiseDisplay, APadRumblesWithThePlayersOwnNoiseAsLoudAsItWas) {
+    const house_scenario::StoredChoice on("NoiseDisplay", 1);
+    house_scenario::HouseRun house(1, on.path());
+    ASSERT_TRUE(house.WaitForControl(2));
+    auto* display = house.engine.scene().FindObjectOfType<noise::NoiseDisplay>();
+    ASSERT_NE(display, nullptr);
+    house.engine.input().SetPadConnected(true);
+    const auto& rumbles = house.engine.System<platform::RumbleSystem>().requests();
+    const Vector3 eye = display->listener->position();
+    const std::size_t before = rumbles.size();
+    noise::SoundFloor::OnSoundPlayed.Raise(eye + Vector3(1, -1.5f, 0));
+    noise::SoundFloor::OnSoundPlayed.Raise(eye + Vector3(15, -1.5f, 0));
+    ASSERT_EQ(rumbles.size(), before + 2);
+    EXPECT_GT(rumbles[before].low, rumbles[before + 1].low * 2) << "the near board shakes harder";
+    EXPECT_GT(rumbles[before + 1].low, 0);
+
+    house.engine.input().SetPadConnected(false);
+    noise::SoundFloor::OnSoundPlayed.Raise(eye);
+    EXPECT_EQ(rumbles.size(), before + 2) << "no pad, no rumble";
+}
