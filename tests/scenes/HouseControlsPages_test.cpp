@@ -3,6 +3,7 @@
 #include <string>
 
 #include "HouseRun.h"
+#include "StoredChoice.h"
 #include "menus/ControlOptionsPage.h"
 #include "menus/GameLanguage.h"
 #include "menus/KeyBindingsPage.h"
@@ -116,4 +117,22 @@ TEST(HouseControlsPages, EachSwitchOfTheControlsPageWritesItsOwnKeyAtOnce) {
     h.options->padSpeedSlider->SetValue(200);
     EXPECT_EQ(Controls::PadLookSpeed(), 200);
     EXPECT_EQ(h.options->padSpeedText->text, "200");
+}
+
+// A binding chosen in an earlier run: the house walks with the stored key from its start, and the old one is
+// free.
+TEST(HouseControlsPages, AKeyBoundInAnEarlierRunWalksTheHouse) {
+    const house_scenario::StoredChoice stored(Controls::StoreKey(Action::WalkForward), platform::KeyScancode(Key::I));
+    house_scenario::HouseRun h(3, stored.path());
+    ASSERT_TRUE(h.WaitForControl());
+    auto walk = [&h](Key key) {
+        const platform::Vector3 start = h.body->transform().position();
+        for (int i = 0; i < 20; ++i)
+            h.engine.RunFrame(house_scenario::kDt, [key](platform::Input& in) { in.SetKey(key, true); });
+        h.engine.RunFrame(house_scenario::kDt, [key](platform::Input& in) { in.SetKey(key, false); });
+        for (int i = 0; i < 20; ++i) h.engine.RunFrame(house_scenario::kDt);
+        return platform::Vector3::Distance(start, h.body->transform().position());
+    };
+    EXPECT_LT(walk(Key::W), 0.05f);
+    EXPECT_GT(walk(Key::I), 1.0f);
 }
