@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 #include "platform/audio/Audio.h"
@@ -128,7 +129,8 @@ void Captions::Heard(const platform::PlayedSound& sound) {
     const std::string what(Describe(sound.clip, false));
     // The same sound refreshes its own line; a new one takes the line that has been up longest.
     std::size_t slot = 0;
-    auto same = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.what == what && s.age < showSeconds; });
+    auto same = std::find_if(shown_.begin(), shown_.end(),
+                             [&](const Shown& s) { return s.what == what && s.age < showSeconds; });
     if (same != shown_.end()) {
         slot = static_cast<std::size_t>(same - shown_.begin());
     } else {

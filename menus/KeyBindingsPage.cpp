@@ -73,7 +73,8 @@ void KeyBindingsPage::Show() {
         platform::Text* label = bindLabels[i];
         if (!platform::Alive(label)) continue;
         const auto a = static_cast<Action>(i);
-        std::string shown = waiting_ == a ? GameLanguage::Pick(waitingWords) : platform::Keyboard::KeyName(Controls::BoundKey(a));
+        std::string shown =
+            waiting_ == a ? GameLanguage::Pick(waitingWords) : platform::Keyboard::KeyName(Controls::BoundKey(a));
         if (label->text != shown) label->text = std::move(shown);
     }
     if (platform::Alive(messageText) && messageText->text != GameLanguage::Pick(message_))

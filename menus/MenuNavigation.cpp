@@ -51,7 +51,9 @@ void MenuNavigation::Update() {
     else if (Input::GetKeyDown(Key::RightArrow) || Input::GetKeyDown(Key::D)) Step(*focused_, 1);
     // Not Space: in the house it drops the held item, and the pause panel must not do that.
     else if (Input::GetKeyDown(Key::Return)) Activate(*focused_);
-    else if ((Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(platform::PadButton::B)) && backButton && backButton->isActiveAndEnabled()) backButton->onClick.Raise();
+    else if ((Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(platform::PadButton::B)) && backButton &&
+             backButton->isActiveAndEnabled())
+        backButton->onClick.Raise();
 }
 
 void MenuNavigation::LateUpdate() { typing_ = AnyFieldFocused(); }

@@ -65,7 +65,8 @@ public:
 private:
     enum class Command {
         KeyDown, KeyUp, Tap, Axis, AxisOff, MouseMove, MouseDown, MouseUp, MousePos,
-        TouchDown, TouchMove, TouchUp, PadConnect, PadDisconnect, PadDown, PadUp, PadStick, Click, Place, Look, SetField, Enable, LoadScene, Quit
+        TouchDown, TouchMove, TouchUp, PadConnect, PadDisconnect, PadDown, PadUp, PadStick, Click, Place, Look,
+        SetField, Enable, LoadScene, Quit
     };
     struct Entry {
         double time = 0;

@@ -70,7 +70,8 @@ bool SdlGamepads::HandleEvent(const SDL_Event& e, Input& input) {
         case SDL_CONTROLLERAXISMOTION: {
             const int axis = e.caxis.axis;
             if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-                const PadButton b = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? PadButton::LeftTrigger : PadButton::RightTrigger;
+                const PadButton b =
+                    axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? PadButton::LeftTrigger : PadButton::RightTrigger;
                 input.SetPadButton(b, e.caxis.value >= kTriggerPressed);
                 return true;
             }
