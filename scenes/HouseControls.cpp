@@ -18,6 +18,7 @@
 #include "player/BearTrapManager.h"
 #include "player/ControlBindings.h"
 #include "player/ControlPrompt.h"
+#include "player/HideUnderBedTrigger.h"
 #include "scenes/Layers.h"
 
 namespace scenes {
@@ -28,7 +29,8 @@ namespace {
 void Name(platform::GameObject* prompt, player::Action action, const menus::Words& words) {
     if (!prompt) return;
     auto* text = prompt->GetComponentInChildren<platform::Text>(true);
-    if (!text) return;
+    // Several beds share one hide button.
+    if (!text || text->gameObject().GetComponent<player::ControlPrompt>()) return;
     auto& localized = text->gameObject().AddComponent<menus::LocalizedText>();
     localized.text = text;
     localized.words = words;
@@ -51,6 +53,8 @@ platform::GameObject& AddHouseControls(platform::Scene& scene, platform::Transfo
         Name(&use->pcInteractIcon->gameObject(), player::Action::Use, {"[{key}] 使用", "[{key}] Use"});
     if (auto* door = scene.FindObjectOfType<items::UseDoor>(true); door && door->pcInteractIcon)
         Name(&door->pcInteractIcon->gameObject(), player::Action::Use, {"{key}", "{key}"});
+    for (auto* bed : scene.FindObjectsOfType<player::HideUnderBedTrigger>(true))
+        if (bed->hideButton) Name(&bed->hideButton->gameObject(), player::Action::Hide, {"[{key}]", "[{key}]"});
     if (auto* traps = scene.FindObjectOfType<player::BearTrapManager>(true); traps && traps->releaseButton)
         Name(&traps->releaseButton->gameObject(), player::Action::Release, {"按住 {key} 挣脱", "Hold {key} to break free"});
 

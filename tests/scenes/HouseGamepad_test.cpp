@@ -82,14 +82,18 @@ TEST(HouseGamepad, CaptionsNeverCoverThePrompts) {
     auto* captions = h.engine.scene().FindObjectOfType<menus::Captions>(true);
     ASSERT_NE(captions, nullptr);
     ASSERT_FALSE(captions->lines.empty());
+    // The prompts of the keyboard scheme, and every bed's hide button ("<bed>HideButton").
     std::vector<platform::Rect> prompts;
-    for (const char* name : {"PickupPromptE", "DropPromptSpace", "UsePromptE", "DoorPromptE", "ReleaseTrapButton",
-                             "ReleaseProgress", "PickupIcon", "UseIcon"}) {
-        platform::GameObject* o = nullptr;
-        for (platform::GameObject* candidate : h.engine.scene().AllObjects())
-            if (candidate->name() == name) o = candidate;
-        ASSERT_NE(o, nullptr) << name;
-        prompts.push_back(o->GetComponent<platform::RectTransform>()->worldRect());
+    for (const std::string name : {"PickupPromptE", "DropPromptSpace", "UsePromptE", "DoorPromptE", "ReleaseTrapButton",
+                                   "ReleaseProgress", "PickupIcon", "UseIcon", "HideButton"}) {
+        int found = 0;
+        for (platform::GameObject* o : h.engine.scene().AllObjects()) {
+            const std::string& n = o->name();
+            if (n.size() < name.size() || n.compare(n.size() - name.size(), name.size(), name) != 0) continue;
+            prompts.push_back(o->GetComponent<platform::RectTransform>()->worldRect());
+            ++found;
+        }
+        EXPECT_GT(found, 0) << name;
     }
     for (const bool large : {false, true}) {
         platform::StoredSettings::SetInt(menus::Captions::kLargeKey, large ? 1 : 0);
