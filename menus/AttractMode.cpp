@@ -15,7 +15,11 @@ bool AttractMode::PersonActed() {
         if (Input::GetMouseButtonDown(b)) return true;
     for (const platform::Touch& touch : Input::touches())
         if (touch.phase == platform::Touch::Phase::Began) return true;
-    return false;
+    for (int b = 0; b < static_cast<int>(platform::PadButton::Count); ++b)
+        if (Input::GetPadButtonDown(static_cast<platform::PadButton>(b))) return true;
+    // A stick pushed off its rest is someone at the pad.
+    return Input::GetPadAxis(platform::PadAxis::RightX) != 0 || Input::GetPadAxis(platform::PadAxis::RightY) != 0 ||
+           Input::GetPadAxis(platform::PadAxis::LeftX) != 0 || Input::GetPadAxis(platform::PadAxis::LeftY) != 0;
 }
 
 void AttractMode::End() {

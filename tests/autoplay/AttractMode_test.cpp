@@ -32,6 +32,16 @@ TEST(AttractMode, AMinuteIdleOnTheMenuStartsTheHousePlayingItselfAndAKeyBringsTh
     ASSERT_TRUE(run.RunUntil(1, [&] { return scene() == 0; }, keyTap));
     EXPECT_FALSE(menus::AttractMode::Playing());
     EXPECT_FALSE(run.RunUntil(30, [&] { return scene() != 0; })) << "back on the menu, the idle minute starts again";
+
+    // A gamepad's button is someone playing too.
+    ASSERT_TRUE(run.RunUntil(32, [&] { return scene() == 1; }));
+    frame = 0;
+    auto padTap = [&](platform::Input& input) {
+        ++frame;
+        if (frame == 1) input.SetPadConnected(true);
+        if (frame == 2) input.SetPadButton(platform::PadButton::LeftShoulder, true);
+    };
+    EXPECT_TRUE(run.RunUntil(1, [&] { return scene() == 0; }, padTap));
 }
 
 }  // namespace
