@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/Input.h"
+#include "platform/core/Log.h"
 #include "platform/core/StoredSettings.h"
 #include "platform/input/Keyboard.h"
 
@@ -43,6 +44,11 @@ constexpr std::array<Key, 6> kReserved = {Key::UpArrow, Key::DownArrow, Key::Lef
 
 const ActionInfo& Info(Action a) { return kActions[static_cast<std::size_t>(a)]; }
 
+// Readers check their value on every frame: the warning is written once a run.
+void Unusable(std::string_view key, std::string_view why) {
+    platform::Log::WarningOnce("Settings: \"" + std::string(key) + "\" " + std::string(why) + "; using its default");
+}
+
 }  // namespace
 
 Key Controls::GameKey(Action action) { return Info(action).key; }
@@ -59,11 +65,11 @@ Key Controls::BoundKey(Action action) {
     const std::optional<Key> key = platform::KeyFromScancode(scancode);
     for (Key reserved : kReserved)
         if (key == reserved) {
-            platform::StoredSettings::WarnUnusable(store, "names a key the game keeps for itself");
+            Unusable(store, "names a key the game keeps for itself");
             return GameKey(action);
         }
     if (!key) {
-        platform::StoredSettings::WarnUnusable(store, "is no key the game knows");
+        Unusable(store, "is no key the game knows");
         return GameKey(action);
     }
     return *key;
@@ -110,7 +116,7 @@ bool Controls::ReadSwitch(const char* key, bool fallback) {
     if (!platform::StoredSettings::HasKey(key)) return fallback;
     const int v = platform::StoredSettings::GetInt(key, INT_MIN);
     if (v == 0 || v == 1) return v == 1;
-    platform::StoredSettings::WarnUnusable(key, "is neither 0 nor 1");
+    Unusable(key, "is neither 0 nor 1");
     return fallback;
 }
 
@@ -121,7 +127,7 @@ float Controls::ReadFloat(const char* key, float fallback, float min, float max)
     if (std::isnan(v) && platform::StoredSettings::GetInt(key, INT_MIN) != INT_MIN)
         v = static_cast<float>(platform::StoredSettings::GetInt(key, 0));
     if (std::isfinite(v) && v >= min && v <= max) return v;
-    platform::StoredSettings::WarnUnusable(key, "is out of range");
+    Unusable(key, "is out of range");
     return fallback;
 }
 

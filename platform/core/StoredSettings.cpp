@@ -123,11 +123,6 @@ float StoredSettings::GetFloat(std::string_view key, float defaultValue) {
 std::string StoredSettings::GetString(std::string_view key, std::string_view defaultValue) {
     return Engine::Current().settings().getString(key, defaultValue);
 }
-void StoredSettings::WarnUnusable(std::string_view key, std::string_view why) {
-    auto& warned = Engine::Current().settings().warnedKeys_;
-    if (!warned.emplace(key).second) return;
-    Log::Warning("Settings: \"" + std::string(key) + "\" " + std::string(why) + "; using its default");
-}
 bool StoredSettings::HasKey(std::string_view key) { return Engine::Current().settings().hasKey(key); }
 void StoredSettings::SetInt(std::string_view key, int value) {
     Engine::Current().settings().set(key, Value(std::in_place_type<std::int32_t>, value));

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,9 +26,6 @@ public:
     // False when the file could not be written; the values stay in memory.
     // Nothing is written when nothing changed since the last save.
     static bool Save();
-    // One warning per key and run about a stored value the reader cannot use and replaces by its default;
-    // readers that check a value on every frame stay quiet after the first.
-    static void WarnUnusable(std::string_view key, std::string_view why);
 
     // Engine side. Loading a file that cannot be read or parsed moves it aside
     // to "<file>.corrupt-N", warns once and starts empty. Anything but a
@@ -59,7 +55,6 @@ private:
     bool WriteFile(const std::string& text, std::string& error) const;
     std::string path_;
     std::map<std::string, Value, std::less<>> values_;
-    std::set<std::string, std::less<>> warnedKeys_;
     bool dirty_ = false;
     // Set when an unreadable file could not be moved aside, or when the path
     // names something that is not ours to read: saving over it would destroy
