@@ -65,8 +65,6 @@ platform::GameObject& AddHouseControls(platform::Scene& scene, platform::Transfo
     canvas.referenceResolution = {1280, 720};
     auto& captions = canvasObject.AddComponent<menus::Captions>();
     captions.listener = eye;
-    // In the language chosen when the house opens.
-    captions.english = menus::GameLanguage::Current() == menus::Language::English;
     // From the top down, well above the prompts in the lower middle of the screen.
     for (int i = 0; i < kCaptionLines; ++i) {
         auto& line = scene.CreateObject("Caption " + std::to_string(i), &canvasObject.transform());
