@@ -30,8 +30,11 @@ std::string Overflow(const platform::Font& font, const platform::Text& widget, c
     const float scale = canvas ? canvas->EffectiveScale() : 1;
     const platform::Rect rect{inCanvas.min * scale, inCanvas.max * scale};
     const float size = static_cast<float>(std::max(1L, std::lround(static_cast<float>(widget.fontSize) * scale)));
+    // A control's prompt shows its key's name where "{key}" stands: the widest letter stands in for it.
+    std::string shown = text;
+    for (std::size_t at; (at = shown.find("{key}")) != std::string::npos;) shown.replace(at, 5, "W");
     platform::TextLayout layout;
-    layout.Build(&font, size, text, rect, widget.alignment, widget.wrap);
+    layout.Build(&font, size, shown, rect, widget.alignment, widget.wrap);
     float left = rect.min.x, right = rect.min.x;
     for (const auto& g : layout.glyphs()) {
         left = std::min(left, g.pen.x);
