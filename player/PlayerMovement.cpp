@@ -80,6 +80,11 @@ void PlayerMovement::Look() {
         yaw += platform::Input::GetPadAxis(platform::PadAxis::RightX) * turn;
         pitch += platform::Input::GetPadAxis(platform::PadAxis::RightY) * turn * (Controls::PadInvertY() ? -1.0f : 1.0f);
     }
+    if (useTouchControl && useGyroLook) {
+        const platform::Vector2 turned = platform::Input::gyroRate() * (platform::Time::deltaTime() * gyroSensitivity);
+        yaw += turned.x;
+        pitch += turned.y;
+    }
     xRotation = platform::Mathf::Clamp(xRotation - pitch, -lookXLimit, lookXLimit);
     if (playerCamera) playerCamera->transform().SetLocalRotation(platform::Quaternion::Euler(xRotation, 0, 0));
     if (yaw != 0) transform().Rotate(Vector3::up(), yaw);
@@ -344,6 +349,8 @@ void PlayerMovement::ExposeFields(platform::FieldSink& sink) const {
 void PlayerMovement::SettableFields(platform::FieldSetter& setter) {
     setter.Field("mouseSensitivity", mouseSensitivity);
     setter.Field("touchSensitivity", touchSensitivity);
+    setter.Field("useGyroLook", useGyroLook);
+    setter.Field("gyroSensitivity", gyroSensitivity);
     setter.Field("walkSpeed", walkSpeed);
     setter.Field("crouchSpeed", crouchSpeed);
     setter.Field("fallDamageThreshold", fallDamageThreshold);

@@ -33,6 +33,9 @@ public:
     platform::GameObject* playerCamera = nullptr;
     float mouseSensitivity = 2;
     float touchSensitivity = 0.1f;
+    // Touch scheme: the device's own turning turns the view too, `gyroSensitivity` degrees per degree.
+    bool useGyroLook = false;
+    float gyroSensitivity = 1;
     float lookXLimit = 80;
     float xRotation = 0;
     FixedTouchField* fixedTouchField = nullptr;

@@ -1,9 +1,11 @@
+#include "platform/render/Application.h"
 #include "scenes/ComfortPage.h"
 #include "scenes/ControlsPages.h"
 #include "scenes/LanguagePage.h"
 #include "scenes/PicturePage.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/SoundPage.h"
+#include "scenes/TouchPage.h"
 
 namespace scenes {
 
@@ -13,6 +15,7 @@ void AddCommonSettingsPages(SettingsPanel& panel) {
     ComfortPage::Build(panel);
     LanguagePage::Build(panel);
     ControlsPages::Build(panel);
+    if (platform::Application::isTouchScheme()) TouchPage::Build(panel);
 }
 
 }  // namespace scenes

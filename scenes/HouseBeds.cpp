@@ -38,7 +38,7 @@ constexpr float kUnderBedEye = 0.35f;
 platform::Button& HideButton(platform::Scene& s, GameObject& canvas, const std::string& name, bool pc) {
     GameObject& o = s.CreateObject(name, &canvas.transform());
     o.SetLayer(Layers::UI);
-    HouseTouchLayout::Place(o.AddComponent<platform::RectTransform>(), HouseTouchLayout::kHide);
+    HouseTouchLayout::Place(o.AddComponent<platform::RectTransform>(), menus::TouchLayout::Control::Hide);
     auto& image = o.AddComponent<platform::Image>();
     image.sprite = HouseControlPictures::Hide();
     image.color = {1, 1, 1, 0.75f};

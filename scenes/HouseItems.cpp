@@ -252,11 +252,11 @@ GameObject& Prompt(platform::Scene& s, GameObject& canvas, const std::string& na
 }
 
 GameObject& TouchButton(platform::Scene& s, GameObject& canvas, const std::string& name,
-                        const HouseTouchLayout::Slot& slot, const std::string& text, items::ItemPickupSystem& system,
+                        menus::TouchLayout::Control control, const std::string& text, items::ItemPickupSystem& system,
                         void (items::ItemPickupSystem::*click)()) {
     GameObject& o = s.CreateObject(name, &canvas.transform());
     o.SetLayer(Layers::UI);
-    HouseTouchLayout::Place(o.AddComponent<platform::RectTransform>(), slot);
+    HouseTouchLayout::Place(o.AddComponent<platform::RectTransform>(), control);
     auto& image = o.AddComponent<platform::Image>();
     image.sprite = HouseControlPictures::Ring();
     image.color = {1, 1, 1, 0.6f};
@@ -332,9 +332,10 @@ HouseHandItems AddHouseItems(platform::Scene& scene, const HouseItemsRefs& refs)
     iconImage.color = {1, 1, 1, 0.8f};
     iconImage.raycastTarget = false;
     system.pickupIcon = &icon;
-    system.pickupButton = &TouchButton(scene, canvasObject, "PickupButton", HouseTouchLayout::kPickup, "拾取", system,
+    using Control = menus::TouchLayout::Control;
+    system.pickupButton = &TouchButton(scene, canvasObject, "PickupButton", Control::Pickup, "拾取", system,
                                        &items::ItemPickupSystem::OnPickupButtonClick);
-    system.dropButton = &TouchButton(scene, canvasObject, "DropButton", HouseTouchLayout::kDrop, "丢弃", system,
+    system.dropButton = &TouchButton(scene, canvasObject, "DropButton", Control::Drop, "丢弃", system,
                                      &items::ItemPickupSystem::OnDropButtonClick);
     system.pcPickupButton = &Prompt(scene, canvasObject, "PickupPromptE", {0.5f, 0.35f}, {200, 48}, "[E] 拾取");
     system.pcDropIcon = &Prompt(scene, canvasObject, "DropPromptSpace", {0.88f, 0.08f}, {220, 48}, "[空格] 丢弃");

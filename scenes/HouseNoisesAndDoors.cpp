@@ -139,7 +139,8 @@ void AddDoorRay(platform::Scene& s, const HouseNoisesAndDoorsRefs& refs, platfor
     icon.gameObject().SetActive(false);
     use.pcInteractIcon = &icon;
     auto& button = Widget(s, canvas, "DoorButton", {}, {}, {0.1f, 0.1f, 0.1f, 0.6f});
-    HouseTouchLayout::Place(*button.gameObject().GetComponent<platform::RectTransform>(), HouseTouchLayout::kDoor);
+    HouseTouchLayout::Place(*button.gameObject().GetComponent<platform::RectTransform>(),
+                            menus::TouchLayout::Control::Door);
     Label(s, button.gameObject(), "开门", 28);
     button.gameObject().AddComponent<platform::Button>();
     button.gameObject().SetActive(false);

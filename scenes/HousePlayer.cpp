@@ -69,7 +69,7 @@ void BuildTouchControls(platform::Scene& scene, player::PlayerMovement& movement
 
     GameObject* stick = nullptr;
     auto& base = Widget(canvasObject, "Joystick", &stick);
-    HouseTouchLayout::Place(base, HouseTouchLayout::kJoystick);
+    HouseTouchLayout::Place(base, menus::TouchLayout::Control::Joystick);
     auto& baseImage = stick->AddComponent<platform::Image>();
     baseImage.sprite = HouseControlPictures::Ring();
     baseImage.color = {1, 1, 1, 0.45f};
@@ -85,7 +85,7 @@ void BuildTouchControls(platform::Scene& scene, player::PlayerMovement& movement
 
     GameObject* crouch = nullptr;
     auto& crouchRect = Widget(canvasObject, "Crouch Button", &crouch);
-    HouseTouchLayout::Place(crouchRect, HouseTouchLayout::kCrouch);
+    HouseTouchLayout::Place(crouchRect, menus::TouchLayout::Control::Crouch);
     auto& crouchImage = crouch->AddComponent<platform::Image>();
     crouchImage.sprite = HouseControlPictures::Stand();
     auto& button = crouch->AddComponent<platform::Button>();

@@ -67,7 +67,8 @@ GameObject& AddHouseUseRay(platform::Scene& scene, platform::Transform* eye, boo
     touchIcon.sprite = HouseControlPictures::Ring();
     touchIcon.raycastTarget = false;
     auto& buttonImage = Widget(scene, canvasObject, "UseButton", {}, {}, {1, 1, 1, 0.6f});
-    HouseTouchLayout::Place(*buttonImage.gameObject().GetComponent<platform::RectTransform>(), HouseTouchLayout::kUse);
+    HouseTouchLayout::Place(*buttonImage.gameObject().GetComponent<platform::RectTransform>(),
+                            menus::TouchLayout::Control::Use);
     buttonImage.sprite = HouseControlPictures::Ring();
     auto& button = buttonImage.gameObject().AddComponent<platform::Button>();
     button.targetGraphic = &buttonImage;

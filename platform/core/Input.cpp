@@ -21,6 +21,8 @@ constexpr float kAxisSpeed = 3.0f;
 constexpr float kLookLimit = 1000.0f;
 // Far outside any screen, in pixels.
 constexpr float kScreenLimit = 1e6f;
+// Degrees per second; a wrist flicked as hard as it goes turns at a few thousand.
+constexpr float kGyroLimit = 5000.0f;
 
 // Sticks rest a little off centre; a push inside this reads as none.
 constexpr float kStickDeadZone = 0.2f;
@@ -57,6 +59,7 @@ void Input::Rebind(Key key, Key physical, std::optional<PadButton> pad) {
 }
 void Input::ResetBindings() { Engine::Current().input().ClearBindings(); }
 std::optional<float> Input::scriptedLookPitch() { return Engine::Current().input().scriptedPitch(); }
+Vector2 Input::gyroRate() { return Engine::Current().input().gyro(); }
 
 int Input::AxisIndex(std::string_view name) {
     if (name == "Horizontal") return kHorizontal;
@@ -170,6 +173,8 @@ void Input::SetMouseButton(int button, bool down) {
 }
 
 void Input::SetMousePosition(Vector2 position) { mousePosition_ = Bounded(position, kScreenLimit); }
+
+void Input::SetGyroRate(Vector2 degreesPerSecond) { gyroRate_ = Bounded(degreesPerSecond, kGyroLimit); }
 
 void Input::AddMouseDelta(Vector2 delta) {
     mouseDelta_ = Bounded(mouseDelta_ + Bounded(delta, kLookLimit), kLookLimit);

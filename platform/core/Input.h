@@ -57,6 +57,9 @@ public:
     // The view pitch in degrees that the input script's `look` asked for this frame, for whoever owns the
     // view's pitch; nothing in other frames.
     static std::optional<float> scriptedLookPitch();
+    // How fast the device turns, in degrees per second as the screen is held: x turns the view to the right,
+    // y tilts it up. Zero without a gyroscope; the last reading holds until the next.
+    static Vector2 gyroRate();
 
     // Source side, once a frame: BeginFrame, the source's events, EndEvents.
     // Edges (down/up) last one frame.
@@ -84,6 +87,8 @@ public:
     // Raw stick position in [-1, 1], right and up positive.
     void SetPadAxis(PadAxis axis, float value);
     void SetScriptedPitch(float degrees) { scriptedPitch_ = degrees; }
+    // Kept finite and within a rate no hand reaches.
+    void SetGyroRate(Vector2 degreesPerSecond);
     // A finger that lifts in the frame it went down is reported as Began in
     // that frame and Ended in the next, so no reader misses the touch.
     void TouchDown(int fingerId, Vector2 position);
@@ -113,6 +118,7 @@ public:
     const std::vector<Touch>& activeTouches() const { return touches_; }
     const Touch* touchByFinger(int fingerId) const;
     std::optional<float> scriptedPitch() const { return scriptedPitch_; }
+    Vector2 gyro() const { return gyroRate_; }
 
 private:
     static constexpr int kKeys = static_cast<int>(Key::Count);
@@ -169,6 +175,7 @@ private:
     // Ended touches still listed though their finger has come down again.
     std::size_t superseded_ = 0;
     std::optional<float> scriptedPitch_;
+    Vector2 gyroRate_;
     std::vector<Lift> deferredLifts_;
     mutable std::vector<std::string> warnedAxes_;
 };

@@ -284,6 +284,11 @@ bool InputScript::ParseCommand(const std::vector<std::string>& words, Entry& ent
         }
         return usage(padUsage);
     }
+    if (command == "gyro") {
+        if (args.size() != 2) return usage("gyro YAW PITCH");
+        entry.command = Command::Gyro;
+        return numbers(0);
+    }
     if (command == "click") {
         if (args.size() != 2) return usage("click X Y");
         entry.command = Command::Click;
@@ -370,6 +375,7 @@ void InputScript::Run(const Entry& e, Engine& engine) {
         case Command::PadDown: input.SetPadButton(e.padButton, true); break;
         case Command::PadUp: input.SetPadButton(e.padButton, false); break;
         case Command::PadStick: input.SetPadAxis(e.padAxis, v[0]); break;
+        case Command::Gyro: input.SetGyroRate({v[0], v[1]}); break;
         case Command::Click:
             input.SetMousePosition({v[0], v[1]});
             input.SetMouseButton(0, true);

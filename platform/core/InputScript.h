@@ -35,6 +35,8 @@ class Engine;
 //   pad connect|disconnect  a gamepad arrives or is unplugged
 //   pad down|up BUTTON      a pad button ("A", "B", "X", "Y", "LB", "RB", "Start" ...)
 //   pad stick AXIS VALUE    "LeftX", "LeftY", "RightX", "RightY" in [-1, 1]; holds until changed
+//   gyro YAW PITCH          the device's turn rate in degrees per second (as
+//                           Input::gyroRate reads it); holds until changed
 //   click X Y               pointer to X Y, primary button down, up one frame later
 //   place OBJECT X Y Z [YAW] world position (and yaw) of the object by name, an
 //                           active one first, else an inactive one; an object
@@ -65,8 +67,8 @@ public:
 private:
     enum class Command {
         KeyDown, KeyUp, Tap, Axis, AxisOff, MouseMove, MouseDown, MouseUp, MousePos,
-        TouchDown, TouchMove, TouchUp, PadConnect, PadDisconnect, PadDown, PadUp, PadStick, Click, Place, Look,
-        SetField, Enable, LoadScene, Quit
+        TouchDown, TouchMove, TouchUp, Gyro, PadConnect, PadDisconnect, PadDown, PadUp, PadStick, Click, Place,
+        Look, SetField, Enable, LoadScene, Quit
     };
     struct Entry {
         double time = 0;

@@ -15,6 +15,7 @@
 #include "platform/render/Cursor.h"
 #include "platform/render/internal/GlContext.h"
 #include "platform/render/internal/GlRenderer.h"
+#include "platform/render/internal/GyroSensor.h"
 #include "platform/render/internal/PngWriter.h"
 #include "platform/render/internal/TextInput.h"
 
@@ -30,6 +31,7 @@ bool windowOpen = false;
 struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    std::unique_ptr<GyroSensor> gyro;
 };
 
 std::unique_ptr<Window> Window::Open(const Options& options, std::string& error) {
@@ -91,6 +93,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     }
     w->touchScheme_ = options.touchScheme;
     w->visible_ = options.visible;
+    w->native_->gyro = std::make_unique<GyroSensor>();
     w->fullscreen_ = options.fullscreen;
     w->UpdateDrawableSize();
     w->lastPresent_ = std::chrono::steady_clock::now();
@@ -222,6 +225,7 @@ bool Window::PumpEvents(Input& input) {
                 break;
             }
             case SDL_TEXTINPUT: TextInput::Append(e.text.text); break;
+            case SDL_SENSORUPDATE: native_->gyro->OnEvent(e, input); break;
             case SDL_CONTROLLERDEVICEADDED:
             case SDL_CONTROLLERDEVICEREMOVED:
             case SDL_CONTROLLERBUTTONDOWN:

@@ -29,7 +29,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Feeds the frame's SDL events into the input (keys, mouse, fingers as touches with ids and pixel positions,
-    // mouse presses as touch id 0 when touchScheme); false once the user closed the window.
+    // mouse presses as touch id 0 when touchScheme,
+    // the gyroscope's turn rate); false once the user closed the window.
     bool PumpEvents(Input& input);
     void Present();  // swap; honours the application's frame-rate target and vsync
     // The last rendered frame as a PNG; false with `error` set when any write failed.

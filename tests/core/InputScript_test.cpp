@@ -119,6 +119,7 @@ TEST(InputScript, MalformedLinesAreReportedWithFileAndLineNumber) {
         {"1 enable Crone 1", "test.txt:1: usage: enable OBJECT CLASS 0|1"},
         {"1 quit now", "test.txt:1: usage: quit"},
         {"1 click 5", "test.txt:1: usage: click X Y"},
+        {"1 gyro 90", "test.txt:1: usage: gyro YAW PITCH"},
         {"1 load", "test.txt:1: usage: load SCENE"},
         {"1 pad down Z", "test.txt:1: unknown pad button 'Z'"},
         {"1 pad stick Middle 1", "test.txt:1: unknown stick axis 'Middle'"},
@@ -169,6 +170,7 @@ TEST(InputScript, EveryCommandParsesAndAnEmptyScriptIsFinishedAtOnce) {
 0.7  touch down 0 10 20
 0.8  touch move 0 15 20
 0.9  touch up 0 15 20
+0.95 gyro 90 -10
 1    click 320 240
 1.1  place "Box" 1 2 3
 1.1  place Box 1 2 3 90
@@ -274,6 +276,16 @@ TEST(InputScript, PadCommandsDriveThePadAndUnpluggingReleasesIt) {
     EXPECT_FALSE(rig.input().padConnectedNow());
     EXPECT_TRUE(letGo);
     EXPECT_FLOAT_EQ(rig.input().axis("Vertical"), 0);
+}
+
+TEST(InputScript, GyroHoldsItsRateUntilChangedAndNoRateIsBeyondAnyHand) {
+    ScriptRig rig("0 gyro 90 -10\n0.1 gyro 1e30 0\n0.2 gyro 0 0\n");
+    rig.Frames(3);
+    EXPECT_EQ(rig.input().gyro(), Vector2(90, -10)) << "held over frames";
+    rig.Frames(4);  // t = 0.1
+    EXPECT_EQ(rig.input().gyro(), Vector2(5000, 0));
+    rig.Frames(6);  // t = 0.2
+    EXPECT_EQ(rig.input().gyro(), Vector2(0, 0));
 }
 
 TEST(InputScript, PointerAndTouchCommandsDriveTheInput) {
