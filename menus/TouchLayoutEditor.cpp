@@ -57,7 +57,9 @@ void TouchLayoutEditor::Start() {
 }
 
 void TouchLayoutEditor::Update() {
-    if (open_ && platform::Input::GetKeyDown(closeKey)) Close();
+    if (!open_) return;
+    if (platform::Input::GetKeyDown(closeKey)) Close();
+    else if (CanvasSize() != shownOn_) ShowLayout();  // the screen was turned
 }
 
 void TouchLayoutEditor::Open() {
@@ -115,6 +117,7 @@ float TouchLayoutEditor::CanvasScale() const {
 
 void TouchLayoutEditor::ShowLayout() {
     const Vector2 size = CanvasSize();
+    shownOn_ = size;
     for (int i = 0; i < TouchLayout::kControls; ++i) {
         platform::RectTransform* handle = handles[i];
         if (!handle) continue;

@@ -61,6 +61,7 @@ private:
     TouchLayout layout_;
     TouchLayout::Control selected_ = TouchLayout::Control::Joystick;
     bool open_ = false;
+    platform::Vector2 shownOn_;  // the canvas size the stand-ins were placed on
 };
 
 }  // namespace menus

@@ -291,7 +291,7 @@ TEST(HouseTouchControls, TheLeftHandedMirrorPutsTheJoystickLowerRightAndTheLookF
     expectMirrored(again.engine, "after the restart");
 }
 
-TEST(HouseTouchControls, EscapeOnTheLayoutPageClosesItAndThePauseTogether) {
+TEST(HouseTouchControls, TheLayoutPageFollowsATurnedScreenAndEscapeClosesItAndThePauseTogether) {
     TouchHouse touch;
     platform::Engine& engine = touch.house.engine;
     ASSERT_TRUE(touch.house.WaitForControl());
@@ -300,6 +300,14 @@ TEST(HouseTouchControls, EscapeOnTheLayoutPageClosesItAndThePauseTogether) {
     Tap(engine, CentreOf(engine, "Touch Layout Button"));
     ASSERT_TRUE(Named(engine, "Touch Layout Page")->activeSelf());
     ASSERT_EQ(platform::Time::timeScale(), 0);
+    // A screen turned while the page is open (to a tablet's shape): the stand-ins follow as the controls do.
+    platform::Screen::SetSize(768, 1024);
+    engine.RunFrame(house_scenario::kDt);
+    for (const char* name : {"Joystick", "Use"})
+        ExpectAt(CentreOf(engine, std::string(name) + " Handle"),
+                 CentreOf(engine, name == std::string("Use") ? "UseButton" : name), name);
+    platform::Screen::SetSize(1280, 720);
+    engine.RunFrame(house_scenario::kDt);
     engine.RunFrame(house_scenario::kDt, [](platform::Input& in) { in.SetKey(platform::Key::Escape, true); });
     engine.RunFrame(house_scenario::kDt, [](platform::Input& in) { in.SetKey(platform::Key::Escape, false); });
     EXPECT_FALSE(Named(engine, "Touch Layout Page")->activeSelf());
