@@ -572,7 +572,11 @@ void Crone_AI::PlayClip(const platform::AnimationClip* clip, float speed) {
     if (platform::AnimationState* state = animator->GetState(clip->name)) state->speed = speed;
 }
 
-void Crone_AI::PlayMoveAnimation() { PlayClip(moveAnimation, currentMoveAnimSpeed); }
+// After the player she runs, at the run's own pace; everywhere else she walks.
+void Crone_AI::PlayMoveAnimation() {
+    if (runAnimation && currentState == AIState::ChasingPlayer) PlayClip(runAnimation, 1);
+    else PlayClip(moveAnimation, currentMoveAnimSpeed);
+}
 
 void Crone_AI::PlayIdleAnimation() { PlayClip(idleAnimation, 1); }
 
@@ -696,7 +700,10 @@ platform::Routine Crone_AI::AttackSequence() {
         if (attackSound2) StartCoroutine(PlaySecondAttackSoundAfterDelay(0.1f));
     }
     if (Alive(playerMovementScript)) playerMovementScript->SetEnabled(false);
-    if (Present(playerHeadTransform) && Alive(headLookAtConstraint)) StartCoroutine(RotatePlayerHeadToEnemyHead());
+    if (Present(playerHeadTransform) && Alive(headLookAtConstraint)) {
+        StartCoroutine(RotatePlayerHeadToEnemyHead());
+        StartCoroutine(PullPlayerHeadToHerFace());
+    }
     co_await platform::WaitForSeconds(attackAnimationWaitTime);
     if (Alive(attackAudioSource) && hitSound) attackAudioSource->PlayOneShot(hitSound);
     KillPlayer();
@@ -752,6 +759,28 @@ platform::Routine Crone_AI::TurnPlayerHead(std::optional<Vector3> target) {
         co_await platform::NextFrame();
     }
     if (Present(head)) head->SetRotation(goal);
+}
+
+// Her reach is long; as her hands close the player's view is dragged to a
+// hand's breadth from her face, so the blow lands as contact. The eye goes
+// back to its place once the body is taken off for the next day.
+platform::Routine Crone_AI::PullPlayerHeadToHerFace() {
+    platform::Transform* eye = playerHeadTransform;
+    const Vector3 rest = eye->localPosition();
+    constexpr float kClosest = 0.35f;
+    float elapsed = 0;
+    while (Present(eye) && Alive(headLookAtConstraint) && elapsed < attackAnimationWaitTime) {
+        elapsed += Time::deltaTime();
+        eye->SetLocalPosition(rest);
+        const Vector3 from = eye->position();
+        const Vector3 toFace = headLookAtConstraint->transform().position() - from;
+        const float reach = std::max(toFace.magnitude() - kClosest, 0.0f);
+        const float t = std::min(elapsed / attackAnimationWaitTime, 1.0f);
+        eye->SetPosition(from + toFace.normalized() * reach * t * t * t);
+        co_await platform::NextFrame();
+    }
+    while (Present(eye) && eye->gameObject().activeInHierarchy()) co_await platform::NextFrame();
+    if (Present(eye)) eye->SetLocalPosition(rest);
 }
 
 void Crone_AI::KillPlayer() {

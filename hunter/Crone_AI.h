@@ -54,6 +54,7 @@ public:
     // Model and clips; the clips are played by name on the model's animation player.
     platform::Transform* enemyModel = nullptr;
     const platform::AnimationClip* moveAnimation = nullptr;
+    const platform::AnimationClip* runAnimation = nullptr;  // in a chase, when set
     const platform::AnimationClip* idleAnimation = nullptr;
     const platform::AnimationClip* alertIdleAnimation = nullptr;
     const platform::AnimationClip* attackAnimation = nullptr;
@@ -270,6 +271,7 @@ private:
     platform::Routine RotatePlayerHeadToEnemyHead();
     platform::Routine RotatePlayerHeadToEnemyBody();
     platform::Routine TurnPlayerHead(std::optional<platform::Vector3> target);
+    platform::Routine PullPlayerHeadToHerFace();
     void KillPlayer();
     void ReturnToPatrolAfterAttack(const char* logLine);
     void HideAllUIObjects();

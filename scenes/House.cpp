@@ -22,12 +22,14 @@
 #include "scenes/HouseControls.h"
 #include "scenes/HouseCrone.h"
 #include "scenes/HouseDays.h"
+#include "scenes/HouseFittings.h"
 #include "scenes/HouseDeath.h"
 #include "scenes/HouseGameOver.h"
 #include "scenes/HouseHeartbeat.h"
 #include "scenes/HouseFootsteps.h"
 #include "scenes/HouseFrontDoor.h"
 #include "scenes/HouseItems.h"
+#include "scenes/HouseLighting.h"
 #include "scenes/HouseMenuChoices.h"
 #include "scenes/HouseNoiseDisplay.h"
 #include "scenes/HouseNoisesAndDoors.h"
@@ -54,6 +56,7 @@ void House::Build(platform::Scene& scene) {
     std::future<void> sounds =
         std::async(beside ? std::launch::async : std::launch::deferred, [] { content::Sounds::Instance(); });
     HouseStructure::Build(scene);
+    AddHouseFittings(scene);
     platform::GameObject& body = HousePlayer::Build(scene, touch);
     auto* movement = body.GetComponent<player::PlayerMovement>();
     body.AddComponent<HouseFootsteps>().movement = movement;
@@ -139,6 +142,7 @@ void House::Build(platform::Scene& scene) {
     if (touchControls)
         if (platform::GameObject* editor = scene.Find("Touch Layout Editor"))
             touchControls->editor = editor->GetComponent<menus::TouchLayoutEditor>();
+    HouseLighting::Bake(scene);
 }
 
 }  // namespace scenes

@@ -5,6 +5,8 @@
 
 #include "content/clips/CroneClips.h"
 #include "content/meshes/CroneModel.h"
+#include "content/meshes/Meshes.h"
+#include "content/textures/Textures.h"
 #include "content/sounds/Sounds.h"
 #include "hunter/Crone_AI.h"
 #include "platform/animation/Animation.h"
@@ -12,6 +14,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/Difficulty.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/Layers.h"
@@ -53,8 +56,16 @@ GameObject& AddHouseCrone(platform::Scene& scene, const HouseCroneRefs& refs) {
     agent.angularSpeed = 260;
 
     GameObject& model = content::CroneModel::Build(&crone.transform());
+    // A soft dark patch on the floor under her: she stands in the room rather than floats in it.
+    GameObject& shadow = GameObject::Create("CroneShadow", &crone.transform());
+    shadow.transform().SetLocalPosition({0, 0.015f, 0.12f});
+    shadow.transform().SetLocalScale({0.95f, 1, 1.1f});
+    shadow.AddComponent<platform::MeshRenderer>(
+        content::Meshes::Plane(),
+        platform::Material{.color = {0, 0, 0, 0.8f}, .texture = content::Textures::BlobTexture(), .roughness = 1});
     auto& animation = model.AddComponent<platform::Animation>();
     const platform::AnimationClip* walk = &animation.AddClip(content::CroneClips::Walk()).clip();
+    const platform::AnimationClip* run = &animation.AddClip(content::CroneClips::Run()).clip();
     const platform::AnimationClip* idle = &animation.AddClip(content::CroneClips::Idle()).clip();
     const platform::AnimationClip* alert = &animation.AddClip(content::CroneClips::AlertIdle()).clip();
     const platform::AnimationClip* attack = &animation.AddClip(content::CroneClips::Attack()).clip();
@@ -74,6 +85,7 @@ GameObject& AddHouseCrone(platform::Scene& scene, const HouseCroneRefs& refs) {
     auto& ai = crone.AddComponent<hunter::Crone_AI>();
     ai.enemyModel = &model.transform();
     ai.moveAnimation = walk;
+    ai.runAnimation = run;
     ai.idleAnimation = idle;
     ai.alertIdleAnimation = alert;
     ai.attackAnimation = attack;

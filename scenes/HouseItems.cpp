@@ -38,13 +38,20 @@ using content::Models;
 // Models lie flat with their length along +Z and their underside on y = 0.
 using ModelFn = void (*)(GameObject&);
 
+// An old warded key: a ring bow, a round shank with a collar, and a bit cut with wards at the tip.
 void Key(GameObject& o, const Material& metal, float size) {
-    Models::Part(o, "Bow", Meshes::Cylinder(), Vector3{0, 0.005f, -0.045f} * size, Vector3{0.05f, 0.004f, 0.05f} * size,
+    Models::Part(o, "Bow", Meshes::Torus(), Vector3{0, 0.006f, -0.05f} * size, Vector3{0.05f, 0.05f, 0.05f} * size, metal);
+    GameObject& shank = Models::Part(o, "Shaft", Meshes::Cylinder(), Vector3{0, 0.006f, 0.012f} * size,
+                                     Vector3{0.01f, 0.04f, 0.01f} * size, metal);
+    shank.transform().SetLocalEulerAngles({90, 0, 0});
+    GameObject& collar = Models::Part(o, "Collar", Meshes::Cylinder(), Vector3{0, 0.006f, -0.022f} * size,
+                                      Vector3{0.016f, 0.004f, 0.016f} * size, metal);
+    collar.transform().SetLocalEulerAngles({90, 0, 0});
+    Models::Part(o, "Bit", Meshes::Box(), Vector3{0.013f, 0.006f, 0.043f} * size, Vector3{0.018f, 0.004f, 0.018f} * size,
                  metal);
-    Models::Part(o, "Shaft", Meshes::Box(), Vector3{0, 0.005f, 0.015f} * size, Vector3{0.012f, 0.008f, 0.08f} * size,
-                 metal);
-    Models::Part(o, "Bit", Meshes::Box(), Vector3{0.012f, 0.005f, 0.045f} * size, Vector3{0.014f, 0.008f, 0.022f} * size,
-                 metal);
+    for (float z : {0.037f, 0.049f})
+        Models::Part(o, "Ward", Meshes::Box(), Vector3{0.024f, 0.006f, z} * size, Vector3{0.006f, 0.004f, 0.005f} * size,
+                     metal);
 }
 
 const Material kIron{.color = {0.28f, 0.28f, 0.3f, 1}, .roughness = 0.5f};

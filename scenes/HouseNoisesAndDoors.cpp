@@ -191,8 +191,20 @@ void AddBell(platform::Scene& s) {
     bell.AddComponent<platform::BoxCollider>().SetSize({size.x, std::min(size.y, 1.6f), 0.5f});
     auto& hanger = s.CreateObject("BellHanger", &bell.transform());
     hanger.transform().SetLocalPosition({0, 1.0f, 0});
-    content::Models::Part(hanger, "BellBody", content::Meshes::Cylinder(), {0, -0.15f, 0}, {0.16f, 0.18f, 0.16f},
-                          {.color = {0.72f, 0.58f, 0.2f, 1}, .roughness = 0.25f});
+    // A brass bell on an iron bracket out of the ceiling: the bracket stays, the bell swings from its yoke.
+    const platform::Material brass{.color = {0.72f, 0.56f, 0.22f, 1}, .roughness = 0.2f,
+                                   .emission = {0.03f, 0.024f, 0.008f, 1}};
+    const platform::Material iron{.color = {0.12f, 0.11f, 0.1f, 1}, .roughness = 0.6f};
+    const float rod = HouseLayout::kCeilingHeight - (centre.y + 1.0f);
+    if (rod > 0.02f) {
+        content::Models::Part(bell, "BellBracket", content::Meshes::Box(), {0, 1.0f + rod / 2, 0}, {0.03f, rod, 0.03f},
+                              iron);
+        content::Models::Part(bell, "BellPlate", content::Meshes::Box(), {0, 1.0f + rod - 0.01f, 0},
+                              {0.16f, 0.02f, 0.16f}, iron);
+    }
+    content::Models::Part(hanger, "BellYoke", content::Meshes::Box(), {0, -0.01f, 0}, {0.12f, 0.03f, 0.03f}, iron);
+    content::Models::Part(hanger, "BellBody", content::Meshes::Bell(), {0, -0.02f, 0}, {0.2f, 0.22f, 0.2f}, brass);
+    content::Models::Part(hanger, "BellClapper", content::Meshes::Sphere(), {0, -0.2f, 0}, {0.04f, 0.04f, 0.04f}, iron);
     auto& swing = hanger.AddComponent<platform::Animation>();
     swing.playAutomatically = false;
     platform::AnimationClip clip("Klocka", 1.6f);

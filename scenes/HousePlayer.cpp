@@ -139,13 +139,14 @@ GameObject& HousePlayer::Build(platform::Scene& scene, bool touchControls) {
     camera.nearClipPlane = 0.03f;
     eye.AddComponent<menus::FieldOfViewSetting>();
     eye.AddComponent<platform::AudioListener>();
-    // A faint cold glow around the eyes, so the darkest corners still read as shapes.
+    // A faint cold glow around the eyes, wide and soft-edged, so the darkest corners still read as shapes:
+    // no torch, just eyes used to the dark.
     auto& glow = eye.AddComponent<platform::Light>();
     glow.type = platform::Light::Type::Spot;
     glow.color = {0.6f, 0.68f, 0.85f, 1};
-    glow.intensity = 1.2f;
-    glow.range = 6;
-    glow.spotAngle = 70;
+    glow.intensity = 0.3f;
+    glow.range = 4.5f;
+    glow.spotAngle = 130;
 
     GameObject& foot = GameObject::Create("Foot", &body.transform());
     foot.SetTag("Player");

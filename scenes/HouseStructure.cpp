@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/meshes/Meshes.h"
@@ -42,6 +43,23 @@ struct Looks {
     Material sheets{.color = {0.5f, 0.48f, 0.46f, 1}, .roughness = 1};
     Material crate{.color = {0.5f, 0.38f, 0.22f, 1}, .texture = content::Textures::WoodPlanksTexture(),
                    .roughness = 0.8f};
+
+    // Each room's own walls.
+    static Material Paper(platform::TextureId texture, platform::Color tint, platform::Vector2 repeat = {3, 1.5f}) {
+        return {.color = tint, .texture = texture, .textureScale = repeat, .roughness = 0.9f};
+    }
+    Material RoomWalls(std::string_view room) const {
+        using content::Textures;
+        if (room == "LivingRoom") return Paper(Textures::DamaskTexture(), {0.55f, 0.68f, 0.52f, 1});
+        if (room == "Kitchen") return Paper(Textures::PlasterTexture(), {0.8f, 0.76f, 0.58f, 1}, {2, 2});
+        if (room == "Bathroom") return Paper(Textures::TilesTexture(), {0.72f, 0.8f, 0.78f, 1}, {4, 4});
+        if (room == "Cellar") return Paper(Textures::BrickTexture(), {0.8f, 0.76f, 0.72f, 1}, {2, 2});
+        if (room == "StartBedroom") return Paper(Textures::DamaskTexture(), {0.82f, 0.62f, 0.6f, 1});
+        if (room == "GuestBedroom") return Paper(Textures::DamaskTexture(), {0.58f, 0.64f, 0.78f, 1});
+        if (room == "ChildBedroom") return Paper(Textures::WallpaperTexture(), {0.8f, 0.78f, 0.55f, 1}, {4, 1.5f});
+        if (room == "Storeroom") return Paper(Textures::PlasterTexture(), {0.55f, 0.53f, 0.5f, 1}, {2, 2});
+        return wall;
+    }
 };
 
 // A solid box from `min` to `max` with a drawn box to match.
@@ -74,17 +92,11 @@ void Floor(platform::Transform* parent, const std::string& name, float minX, flo
     c.navigationGeometry = true;
 }
 
-// A wall on the line x = `at` (alongX false) or z = `at` (alongX true) from
-// `from` to `to`, with gaps where doorways of that storey stand on the line.
-void Wall(platform::Transform* parent, const std::string& name, bool alongX, float at, float from, float to,
-          float bottom, float top, const Material& look) {
-    const float half = L::kWallThickness / 2;
-    auto piece = [&](float a, float b, float y0, float y1, const std::string& suffix) {
-        if (b - a < 0.01f || y1 - y0 < 0.01f) return;
-        const Vector3 min = alongX ? Vector3{a, y0, at - half} : Vector3{at - half, y0, a};
-        const Vector3 max = alongX ? Vector3{b, y1, at + half} : Vector3{at + half, y1, b};
-        Block(parent, name + suffix, min, max, look, Layers::House, true);
-    };
+// The pieces of a wall on the line x = `at` (alongX false) or z = `at`
+// (alongX true) from `from` to `to`, as spans along the line and heights,
+// leaving gaps where doorways of that storey stand on the line.
+template <class F>
+void WallPieces(bool alongX, float at, float from, float to, float bottom, float top, F&& piece) {
     std::vector<const L::Doorway*> gaps;
     for (const L::Doorway& d : L::Doorways()) {
         const float line = alongX ? d.centre.z : d.centre.x;
@@ -95,7 +107,7 @@ void Wall(platform::Transform* parent, const std::string& name, bool alongX, flo
     std::sort(gaps.begin(), gaps.end(), [&](auto* a, auto* b) {
         return (alongX ? a->centre.x : a->centre.z) < (alongX ? b->centre.x : b->centre.z);
     });
-    float cursor = from - half;
+    float cursor = from;
     int n = 0;
     for (const L::Doorway* d : gaps) {
         const float c = alongX ? d->centre.x : d->centre.z;
@@ -103,7 +115,55 @@ void Wall(platform::Transform* parent, const std::string& name, bool alongX, flo
         piece(c - d->width / 2, c + d->width / 2, d->centre.y + d->height, top, " Lintel " + std::string(d->name));
         cursor = c + d->width / 2;
     }
-    piece(cursor, to + half, bottom, top, " " + std::to_string(n));
+    piece(cursor, to, bottom, top, " " + std::to_string(n));
+}
+
+// A wall centred on its line, reaching half its thickness past both ends to close the corners.
+void Wall(platform::Transform* parent, const std::string& name, bool alongX, float at, float from, float to,
+          float bottom, float top, const Material& look) {
+    const float half = L::kWallThickness / 2;
+    WallPieces(alongX, at, from - half, to + half, bottom, top,
+               [&](float a, float b, float y0, float y1, const std::string& suffix) {
+                   if (b - a < 0.01f || y1 - y0 < 0.01f) return;
+                   const Vector3 min = alongX ? Vector3{a, y0, at - half} : Vector3{at - half, y0, a};
+                   const Vector3 max = alongX ? Vector3{b, y1, at + half} : Vector3{at + half, y1, b};
+                   Block(parent, name + suffix, min, max, look, Layers::House, true);
+               });
+}
+
+// A drawn box with nothing to collide: a surface laid over another.
+void Facing(platform::Transform* parent, std::string name, Vector3 min, Vector3 max, const Material& look) {
+    GameObject& o = GameObject::Create(std::move(name), parent);
+    o.SetLayer(Layers::House);
+    o.transform().SetPosition((min + max) * 0.5f);
+    o.transform().SetLocalScale(max - min);
+    o.AddComponent<platform::MeshRenderer>(content::Meshes::Box(), look);
+}
+
+// The room's own paper, plaster, tiles or brick over the inner faces of its
+// four walls: a wall between two rooms shows each its own side. Drawn only,
+// the walls behind stay what collides.
+void Lining(platform::Transform* parent, const L::Room& room, float bottom, float top, const Material& look) {
+    const float half = L::kWallThickness / 2, skin = 0.006f;
+    const L::Rect r = room.floor;
+    struct Side {
+        bool alongX;
+        float line, face;
+        float from, to;
+    };
+    const Side sides[] = {{true, r.minZ, r.minZ + half, r.minX + half, r.maxX - half},
+                          {true, r.maxZ, r.maxZ - half - skin, r.minX + half, r.maxX - half},
+                          {false, r.minX, r.minX + half, r.minZ + half, r.maxZ - half},
+                          {false, r.maxX, r.maxX - half - skin, r.minZ + half, r.maxZ - half}};
+    for (const Side& side : sides)
+        WallPieces(side.alongX, side.line, side.from, side.to, bottom, top,
+                   [&](float a, float b, float y0, float y1, const std::string& suffix) {
+                       if (b - a < 0.01f || y1 - y0 < 0.01f) return;
+                       const Vector3 min = side.alongX ? Vector3{a, y0, side.face} : Vector3{side.face, y0, a};
+                       const Vector3 max =
+                           side.alongX ? Vector3{b, y1, side.face + skin} : Vector3{side.face + skin, y1, b};
+                       Facing(parent, std::string(room.name) + " Lining" + suffix, min, max, look);
+                   });
 }
 
 void Stairs(platform::Transform* parent, const L::Staircase& s, const Material& look) {
@@ -249,6 +309,13 @@ void HouseStructure::Build(platform::Scene& scene) {
     Wall(root, "Upper Wall Bedrooms", true, 6, 0, 6, u0, u1, looks.wall);
     Wall(root, "Upper Wall Storeroom", true, 8, 10, 16, u0, u1, looks.wall);
 
+    for (const L::Room& room : L::Rooms()) {
+        const float bottom = room.floorY, top = room.name == "Cellar" ? g1 : room.floorY + ceil;
+        Lining(root, room, bottom, top, looks.RoomWalls(room.name));
+    }
+    Facing(root, "Kitchen Floor Tiles", {0.1f, -0.021f, 6.1f}, {5.9f, -0.017f, 11.9f},
+           Looks::Paper(content::Textures::TilesTexture(), {0.62f, 0.6f, 0.52f, 1}, {6, 6}));
+
     // Stairs, the cellar landing inside its door, and a rail along the stairwell.
     for (const L::Staircase& s : L::Staircases()) Stairs(root, s, looks.wood);
     const L::Staircase& steps = L::Staircases()[1];
@@ -286,7 +353,7 @@ void HouseStructure::Build(platform::Scene& scene) {
     Lamp(root, "Light Child Bedroom", {13.0f, up + 2.4f, 10.0f}, cold, 0.7f, 6);
     Lamp(root, "Light Storeroom", {14.0f, up + 2.6f, 4.5f}, cold, 1.0f, 8);
 
-    platform::RenderSettings::ambientLight = {0.045f, 0.045f, 0.06f, 1};
+    platform::RenderSettings::ambientLight = {0.012f, 0.012f, 0.017f, 1};
     platform::RenderSettings::fog = true;
     platform::RenderSettings::fogColor = {0.015f, 0.015f, 0.02f, 1};
     platform::RenderSettings::fogStartDistance = 3;

@@ -4,6 +4,7 @@
 #include "content/meshes/Models.h"
 #include "content/sounds/Sounds.h"
 #include "platform/animation/Animation.h"
+#include "platform/core/Quaternion.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
@@ -22,7 +23,30 @@ using platform::Vector3;
 
 namespace {
 
-const platform::Material kSteel{.color = {0.35f, 0.33f, 0.3f, 1}, .roughness = 0.4f};
+const platform::Material kSteel{.color = {0.42f, 0.4f, 0.38f, 1}, .roughness = 0.25f};
+const platform::Material kDarkSteel{.color = {0.16f, 0.15f, 0.14f, 1}, .roughness = 0.5f};
+// The filed points catch any light there is.
+const platform::Material kBright{.color = {0.7f, 0.7f, 0.68f, 1}, .roughness = 0.15f,
+                                 .emission = {0.05f, 0.05f, 0.05f, 1}};
+
+// A jaw: a half hoop of bar standing in its own YZ plane, its points along the inside towards the other jaw.
+void Jaw(GameObject& jaw, float inward) {
+    constexpr int kSegments = 6;
+    constexpr float kHalfLength = 0.24f, kHeight = 0.19f, kPi = 3.14159265f;
+    auto at = [&](int i) {
+        const float a = kPi * static_cast<float>(i) / kSegments;
+        return Vector3{0, std::sin(a) * kHeight, std::cos(a) * kHalfLength};
+    };
+    for (int i = 0; i < kSegments; ++i) {
+        const Vector3 a = at(i), b = at(i + 1), mid = (a + b) * 0.5f, along = b - a;
+        GameObject& bar = content::Models::Part(jaw, "Bar", content::Meshes::Box(), mid,
+                                                {0.022f, 0.022f, along.magnitude() + 0.012f}, kSteel);
+        bar.transform().SetLocalRotation(platform::Quaternion::LookRotation(along, Vector3{1, 0, 0}));
+        GameObject& tooth = content::Models::Part(jaw, "Tooth", content::Meshes::Box(),
+                                                  mid + Vector3{inward * 0.03f, 0, 0}, {0.05f, 0.012f, 0.02f}, kBright);
+        tooth.transform().SetLocalEulerAngles({0, 0, inward * 15});
+    }
+}
 
 platform::AnimationClip SnapClip() {
     platform::AnimationClip clip("Beartrap", 0.15f);
@@ -39,13 +63,23 @@ void BuildTrap(GameObject& o) {
     trigger.SetSize({0.7f, 0.3f, 0.7f});
     trigger.SetCenter({0, 0.15f, 0});
     trigger.SetTrigger(true);
-    content::Models::Part(o, "Plate", content::Meshes::Cylinder(), {0, 0.01f, 0}, {0.6f, 0.01f, 0.6f}, kSteel);
+    // A base bar with a spring at each end, the round pan a foot presses in the middle, a chain to a stake.
+    content::Models::Part(o, "Base", content::Meshes::Box(), {0, 0.012f, 0}, {0.3f, 0.024f, 0.06f}, kDarkSteel);
+    for (float end : {-1.f, 1.f})
+        content::Models::Part(o, "Spring", content::Meshes::Capsule(), {0, 0.025f, end * 0.3f}, {0.05f, 0.07f, 0.05f},
+                              kDarkSteel)
+            .transform()
+            .SetLocalEulerAngles({90, 0, 0});
+    content::Models::Part(o, "Pan", content::Meshes::Cylinder(), {0, 0.03f, 0}, {0.15f, 0.008f, 0.15f}, kSteel);
+    for (int i = 0; i < 4; ++i)
+        content::Models::Part(o, "Chain", content::Meshes::Box(), {0.22f + 0.05f * i, 0.008f, -0.12f - 0.02f * i},
+                              {0.045f, 0.012f, 0.02f}, kDarkSteel);
     for (const char* side : {"JawLeft", "JawRight"}) {
         GameObject& jaw = o.scene().CreateObject(side, &o.transform());
-        const float x = side[3] == 'L' ? -0.12f : 0.12f;
-        jaw.transform().SetLocalPosition({x, 0.02f, 0});
-        jaw.transform().SetLocalEulerAngles({0, 0, side[3] == 'L' ? 80.0f : -80.0f});
-        content::Models::Part(jaw, "Teeth", content::Meshes::Box(), {0, 0.1f, 0}, {0.02f, 0.2f, 0.5f}, kSteel);
+        const bool left = side[3] == 'L';
+        jaw.transform().SetLocalPosition({left ? -0.12f : 0.12f, 0.02f, 0});
+        jaw.transform().SetLocalEulerAngles({0, 0, left ? 80.0f : -80.0f});
+        Jaw(jaw, left ? 1.0f : -1.0f);
     }
     auto& animation = o.AddComponent<platform::Animation>();
     animation.playAutomatically = false;

@@ -1,5 +1,7 @@
 #include "content/clips/CroneClips.h"
 
+#include "content/meshes/CroneModel.h"
+
 namespace content {
 
 using platform::AnimationClip;
@@ -8,28 +10,53 @@ using platform::WrapMode;
 
 namespace {
 
-constexpr float kStoop = 18;  // the spine's rest pitch
-constexpr float kHeadRest = -14;
+constexpr float kStoop = CroneModel::kStoop;
+constexpr float kHeadRest = CroneModel::kHeadRest;
 
 }  // namespace
 
 AnimationClip CroneClips::Walk() {
-    AnimationClip clip("CroneWalk", 1.0f, WrapMode::Loop);
-    // One stride each way; the arms swing against the legs and the body dips on each step.
-    for (float t : {0.0f, 0.5f, 1.0f}) {
-        const float s = t == 0.5f ? -1.0f : 1.0f;
-        clip.EulerRotation("HipL", t, {24 * s, 0, 0}).EulerRotation("HipR", t, {-24 * s, 0, 0});
-        clip.EulerRotation("Spine/ShoulderL", t, {-18 * s, 0, 0}).EulerRotation("Spine/ShoulderR", t, {18 * s, 0, 0});
+    AnimationClip clip("CroneWalk", 1.2f, WrapMode::Loop);
+    clip.Position("", 0, {0, 0, 0});  // back from wherever a lunge left her
+    // A limp: the left leg swings stiff and short, the body drops onto the
+    // right one and drags the left after it; the head hangs to one side.
+    clip.EulerRotation("HipL", 0, {14, 0, 0}).EulerRotation("HipL", 0.6f, {-12, 0, 0}).EulerRotation("HipL", 1.2f, {14, 0, 0});
+    clip.EulerRotation("HipR", 0, {-28, 0, 0}).EulerRotation("HipR", 0.35f, {8, 0, 0}).EulerRotation("HipR", 0.6f, {26, 0, 0})
+        .EulerRotation("HipR", 1.2f, {-28, 0, 0});
+    clip.EulerRotation("Spine/ShoulderL", 0, {-16, 0, -4}).EulerRotation("Spine/ShoulderL", 0.6f, {10, 0, -4})
+        .EulerRotation("Spine/ShoulderL", 1.2f, {-16, 0, -4});
+    clip.EulerRotation("Spine/ShoulderR", 0, {6, 0, 4}).EulerRotation("Spine/ShoulderR", 0.6f, {-8, 0, 4})
+        .EulerRotation("Spine/ShoulderR", 1.2f, {6, 0, 4});
+    clip.EulerRotation("Spine", 0, {kStoop, 0, 2})
+        .EulerRotation("Spine", 0.3f, {kStoop + 2, 0, 3})
+        .EulerRotation("Spine", 0.7f, {kStoop + 7, 0, -6})
+        .EulerRotation("Spine", 1.2f, {kStoop, 0, 2});
+    clip.EulerRotation("Spine/Head", 0, {kHeadRest, 0, 14})
+        .EulerRotation("Spine/Head", 0.7f, {kHeadRest - 4, 6, 18})
+        .EulerRotation("Spine/Head", 1.2f, {kHeadRest, 0, 14});
+    return clip;
+}
+
+AnimationClip CroneClips::Run() {
+    AnimationClip clip("CroneRun", 0.62f, WrapMode::Loop);
+    clip.Position("", 0, {0, 0, 0});  // back from wherever a lunge left her
+    // Low and fast, the limp thrown into long lurching strides, both arms reaching out ahead.
+    for (float t : {0.0f, 0.31f, 0.62f}) {
+        const float s = t == 0.31f ? -1.0f : 1.0f;
+        clip.EulerRotation("HipL", t, {34 * s, 0, 0}).EulerRotation("HipR", t, {-40 * s, 0, 0});
+        clip.EulerRotation("Spine/ShoulderL", t, {-70 - 18 * s, 0, -6}).EulerRotation("Spine/ShoulderR", t, {-70 + 18 * s, 0, 6});
     }
-    for (float t : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
-        const bool low = t == 0.0f || t == 0.5f || t == 1.0f;
-        clip.EulerRotation("Spine", t, {kStoop + (low ? 3.0f : 0.0f), 0, low ? 0.0f : 2.0f});
+    for (float t : {0.0f, 0.155f, 0.31f, 0.465f, 0.62f}) {
+        const bool low = t == 0.0f || t == 0.31f || t == 0.62f;
+        clip.EulerRotation("Spine", t, {kStoop + (low ? 14.0f : 8.0f), 0, low ? -3.0f : 3.0f});
+        clip.EulerRotation("Spine/Head", t, {kHeadRest - (low ? 16.0f : 10.0f), 0, 6});
     }
     return clip;
 }
 
 AnimationClip CroneClips::Idle() {
     AnimationClip clip("CroneIdle", 3.0f, WrapMode::Loop);
+    clip.Position("", 0, {0, 0, 0});  // back from wherever a lunge left her
     clip.EulerRotation("Spine", 0, {kStoop, 0, 0}).EulerRotation("Spine", 1.5f, {kStoop + 3, 0, 1}).EulerRotation(
         "Spine", 3.0f, {kStoop, 0, 0});
     clip.EulerRotation("Spine/ShoulderL", 0, {0, 0, -4}).EulerRotation("Spine/ShoulderL", 3.0f, {0, 0, -4});
@@ -40,6 +67,7 @@ AnimationClip CroneClips::Idle() {
 
 AnimationClip CroneClips::AlertIdle() {
     AnimationClip clip("CroneAlertIdle", 2.4f, WrapMode::Loop);
+    clip.Position("", 0, {0, 0, 0});  // back from wherever a lunge left her
     // Upright and listening: she straightens and turns her head slowly from side to side.
     clip.EulerRotation("Spine", 0, {kStoop - 8, 0, 0}).EulerRotation("Spine", 2.4f, {kStoop - 8, 0, 0});
     clip.EulerRotation("Spine/Head", 0, {kHeadRest + 6, -40, 0})
@@ -52,16 +80,23 @@ AnimationClip CroneClips::AlertIdle() {
 
 AnimationClip CroneClips::Attack() {
     AnimationClip clip("CroneAttack", 0.9f, WrapMode::Once);
-    // Both arms up and back, then down and forward onto the player at 0.6 s, when the blow lands.
-    for (const char* arm : {"Spine/ShoulderL", "Spine/ShoulderR"})
+    // Rears up with both arms wide, then lunges: her whole body pitches
+    // forward and the long arms close round the player at 0.6 s, when the blow lands.
+    for (auto [arm, side] : {std::pair{"Spine/ShoulderL", -1.0f}, std::pair{"Spine/ShoulderR", 1.0f}})
         clip.EulerRotation(arm, 0, {0, 0, 0})
-            .EulerRotation(arm, 0.35f, {-160, 0, 0})
-            .EulerRotation(arm, 0.6f, {-70, 0, 0})
-            .EulerRotation(arm, 0.9f, {-80, 0, 0});
+            .EulerRotation(arm, 0.35f, {-120, 0, 40 * side})
+            .EulerRotation(arm, 0.6f, {-95, -25 * side, 6 * side})
+            .EulerRotation(arm, 0.9f, {-90, -30 * side, 4 * side});
     clip.EulerRotation("Spine", 0, {kStoop, 0, 0})
-        .EulerRotation("Spine", 0.35f, {kStoop - 12, 0, 0})
-        .EulerRotation("Spine", 0.6f, {kStoop + 22, 0, 0})
-        .EulerRotation("Spine", 0.9f, {kStoop + 18, 0, 0});
+        .EulerRotation("Spine", 0.35f, {kStoop - 22, 0, 0})
+        .EulerRotation("Spine", 0.6f, {kStoop + 12, 0, 0})
+        .EulerRotation("Spine", 0.9f, {kStoop + 8, 0, 0});
+    clip.EulerRotation("Spine/Head", 0, {kHeadRest, 0, 0})
+        .EulerRotation("Spine/Head", 0.35f, {kHeadRest + 10, 0, 0})
+        .EulerRotation("Spine/Head", 0.6f, {kHeadRest - 14, 0, 0})
+        .EulerRotation("Spine/Head", 0.9f, {kHeadRest - 10, 0, 0});
+    clip.Position("", 0, {0, 0, 0}).Position("", 0.35f, {0, 0, -0.1f}).Position("", 0.6f, {0, 0, 0.55f})
+        .Position("", 0.9f, {0, 0, 0.5f});
     return clip;
 }
 

@@ -5,11 +5,13 @@
 namespace content {
 
 // Crone's clips, keyed on the parts of her model (CroneModel): a slow
-// stooped walk, an idle sway, an alert look around, a two-handed grab and a
-// low lunge at someone hiding under furniture.
+// limping walk, a lurching run for the chase, an idle sway, an alert look
+// around, a lunge with a two-handed grab and a low lunge at someone hiding
+// under furniture.
 class CroneClips {
 public:
     static platform::AnimationClip Walk();          // "CroneWalk", loops
+    static platform::AnimationClip Run();           // "CroneRun", loops
     static platform::AnimationClip Idle();          // "CroneIdle", loops
     static platform::AnimationClip AlertIdle();     // "CroneAlertIdle", loops
     static platform::AnimationClip Attack();        // "CroneAttack", once

@@ -5,8 +5,8 @@ namespace content {
 using platform::Vector2;
 using platform::Vector3;
 
-std::uint32_t MeshBuilder::Vertex(Vector3 position, Vector3 normal, Vector2 uv) {
-    vertices_.push_back({position, normal.normalized(), uv});
+std::uint32_t MeshBuilder::Vertex(Vector3 position, Vector3 normal, Vector2 uv, platform::Color light) {
+    vertices_.push_back({position, normal.normalized(), uv, light});
     return static_cast<std::uint32_t>(vertices_.size() - 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "content/meshes/MeshBuilder.h"
 
@@ -73,7 +74,70 @@ void SphereBands(MeshBuilder& b, int slices, int stacks, float radius, float fro
         previous = first;
     }
 }
+// A surface of revolution about Y through the profile's (radius, height) points. It faces the side on the
+// right of the profile's way: outwards for a profile running down, inwards for one running up.
+void Lathe(MeshBuilder& b, int slices, const std::vector<Vector2>& profile) {
+    std::uint32_t previous = 0;
+    for (std::size_t k = 0; k < profile.size(); ++k) {
+        const Vector2 before = profile[k == 0 ? 0 : k - 1], after = profile[std::min(k + 1, profile.size() - 1)];
+        const Vector2 along = after - before;  // up the profile
+        const Vector2 across{-along.y, along.x};
+        std::uint32_t first = 0;
+        for (int i = 0; i <= slices; ++i) {
+            const float a = kTau * static_cast<float>(i) / static_cast<float>(slices);
+            const Vector3 dir{std::sin(a), 0, std::cos(a)};
+            const Vector3 normal{dir.x * across.x, across.y, dir.z * across.x};
+            const auto index = b.Vertex({dir.x * profile[k].x, profile[k].y, dir.z * profile[k].x}, normal,
+                                        {static_cast<float>(i) / static_cast<float>(slices),
+                                         static_cast<float>(k) / static_cast<float>(profile.size() - 1)});
+            if (i == 0) first = index;
+        }
+        if (k > 0) Band(b, slices, previous, first);
+        previous = first;
+    }
+}
 }  // namespace
+
+std::shared_ptr<const platform::Mesh> Meshes::Torus() {
+    static const auto mesh = [] {
+        constexpr int kAround = 20, kTube = 8;
+        constexpr float kMiddle = 0.4f, kTubeRadius = 0.1f;
+        MeshBuilder b;
+        for (int i = 0; i <= kAround; ++i) {
+            const float a = kTau * static_cast<float>(i) / kAround;
+            const Vector3 out{std::sin(a), 0, std::cos(a)};
+            for (int j = 0; j <= kTube; ++j) {
+                const float t = kTau * static_cast<float>(j) / kTube;
+                const Vector3 n = out * std::cos(t) + Vector3{0, std::sin(t), 0};
+                b.Vertex(out * kMiddle + n * kTubeRadius, n,
+                         {static_cast<float>(i) / kAround, static_cast<float>(j) / kTube});
+            }
+        }
+        for (int i = 0; i < kAround; ++i)
+            for (int j = 0; j < kTube; ++j) {
+                const auto at = [](int u, int v) { return static_cast<std::uint32_t>(u * (kTube + 1) + v); };
+                b.Quad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
+            }
+        return b.Build("Torus");
+    }();
+    return mesh;
+}
+
+std::shared_ptr<const platform::Mesh> Meshes::Bell() {
+    static const auto mesh = [] {
+        // Crown to lip: the shoulder, the waist, then the flare out to the mouth; and the same again inside.
+        const std::vector<Vector2> outside{{0.001f, 0},     {0.2f, -0.02f}, {0.28f, -0.12f}, {0.3f, -0.35f},
+                                           {0.34f, -0.65f}, {0.44f, -0.88f}, {0.5f, -0.98f}, {0.5f, -1}};
+        std::vector<Vector2> inside;
+        for (auto it = outside.rbegin(); it != outside.rend(); ++it)
+            inside.push_back({std::max(it->x - 0.04f, 0.001f), std::min(it->y + 0.04f, -0.04f)});
+        MeshBuilder b;
+        Lathe(b, 24, outside);
+        Lathe(b, 24, inside);
+        return b.Build("Bell");
+    }();
+    return mesh;
+}
 
 std::shared_ptr<const platform::Mesh> Meshes::Box() {
     static const auto mesh = [] {

@@ -16,6 +16,10 @@ public:
     static std::shared_ptr<const platform::Mesh> Sphere();
     static std::shared_ptr<const platform::Mesh> Cylinder();
     static std::shared_ptr<const platform::Mesh> Capsule();
+    // A ring 1 across in XZ, its tube 0.2 thick (a key's bow); a bell 1 across at the mouth and 1 tall,
+    // hanging from its crown at the origin, open below.
+    static std::shared_ptr<const platform::Mesh> Torus();
+    static std::shared_ptr<const platform::Mesh> Bell();
 
     static std::shared_ptr<const platform::Mesh> MakeSphere(int slices, int stacks);
     static std::shared_ptr<const platform::Mesh> MakeCylinder(int slices);

@@ -113,6 +113,62 @@ Textures::Image Textures::Plaster(int size) {
     });
 }
 
+Textures::Image Textures::Brick(int size) {
+    constexpr int kRows = 8, kColumns = 4;
+    return Paint(size, [](float u, float v) {
+        const int row = static_cast<int>(v * kRows);
+        // Every other course is set half a brick along.
+        const float along = u * kColumns + (row % 2 ? 0.5f : 0.0f);
+        const int column = static_cast<int>(along) % kColumns;
+        const float fu = along - std::floor(along), fv = v * kRows - static_cast<float>(row);
+        const float damp = Fractal(u, v, 3, 53);
+        if (fu < 0.05f || fv < 0.1f) return Scaled({0.36f, 0.34f, 0.3f, 1}, 0.6f + 0.3f * damp);  // mortar
+        const float brick = 0.7f + 0.3f * Random01(column, row, 51);
+        const float pits = 0.85f + 0.25f * Fractal(u, v, 16, 57);
+        return Scaled({0.46f, 0.27f, 0.2f, 1}, brick * pits * (0.65f + 0.45f * damp));
+    });
+}
+
+Textures::Image Textures::Damask(int size) {
+    return Paint(size, [](float u, float v) {
+        constexpr float kTau = 2 * std::numbers::pi_v<float>;
+        // Diamonds of a flower on a plain ground, faded unevenly and stained below.
+        const float a = std::cos((u + v) * kTau * 4), b = std::cos((u - v) * kTau * 4);
+        const float lattice = std::pow(std::abs(a * b), 0.3f);
+        const float flower = std::pow(std::max(0.0f, std::cos(u * kTau * 4) * std::cos(v * kTau * 4)), 3.0f);
+        const float fade = Fractal(u, v, 3, 61);
+        const float k = (0.7f + 0.15f * lattice + 0.35f * flower) * (0.65f + 0.4f * fade);
+        return Scaled({0.5f, 0.46f, 0.4f, 1}, k);
+    });
+}
+
+Textures::Image Textures::Blob(int size) {
+    Image image = Paint(size, [](float, float) { return platform::Color::black(); });
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const float u = (x + 0.5f) / image.width * 2 - 1, v = (y + 0.5f) / image.height * 2 - 1;
+            const float fade = std::clamp(1 - (u * u + v * v), 0.0f, 1.0f);
+            image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3] =
+                static_cast<std::uint8_t>(fade * fade * 255 + 0.5f);
+        }
+    return image;
+}
+
+platform::TextureId Textures::BlobTexture() {
+    static const platform::TextureId id = Register(Blob(64));
+    return id;
+}
+
+platform::TextureId Textures::BrickTexture() {
+    static const platform::TextureId id = Register(Brick(256));
+    return id;
+}
+
+platform::TextureId Textures::DamaskTexture() {
+    static const platform::TextureId id = Register(Damask(256));
+    return id;
+}
+
 platform::TextureId Textures::WoodPlanksTexture() {
     static const platform::TextureId id = Register(WoodPlanks(256));
     return id;

@@ -7,7 +7,8 @@
 
 namespace content {
 
-// The house's surfaces, painted by code at start: square, seamlessly tiling RGBA8 images (rows from the top).
+// The house's surfaces, painted by code at start: square, seamlessly tiling RGBA8 images (rows from the top),
+// and the soft shadow laid under figures.
 class Textures {
 public:
     struct Image {
@@ -19,12 +20,19 @@ public:
     static Image Wallpaper(int size);
     static Image Tiles(int size);
     static Image Plaster(int size);
+    static Image Brick(int size);   // the cellar's walls
+    static Image Damask(int size);  // the bedrooms' and the living room's paper
+    // Black, opaque in the middle and fading to clear at the rim: the soft shadow under a figure.
+    static Image Blob(int size);
 
     // Each painted once per run and registered for drawing; the same id every call.
     static platform::TextureId WoodPlanksTexture();
     static platform::TextureId WallpaperTexture();
     static platform::TextureId TilesTexture();
     static platform::TextureId PlasterTexture();
+    static platform::TextureId BrickTexture();
+    static platform::TextureId DamaskTexture();
+    static platform::TextureId BlobTexture();
 };
 
 }  // namespace content

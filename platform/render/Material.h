@@ -13,6 +13,7 @@ struct Material {
     Vector2 textureScale = {1, 1};  // repeats per unit of the mesh's texture coordinates
     float roughness = 0.8f;
     Color emission = Color::black();  // glows without light (lamp shades, screens)
+    float rim = 0;  // a cold light round the silhouette, whatever the lamps do: picks a figure out of the dark
 };
 
 }  // namespace platform

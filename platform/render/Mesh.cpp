@@ -16,6 +16,7 @@ Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint
     if (vertices_.empty()) return;
     bounds_ = Bounds::FromMinMax(vertices_[0].position, vertices_[0].position);
     for (const auto& v : vertices_) bounds_.Encapsulate(v.position);
+    baked_ = std::all_of(vertices_.begin(), vertices_.end(), [](const Vertex& v) { return v.light.a > 0; });
 }
 
 std::shared_ptr<const Mesh> Mesh::Create(std::string name, std::vector<Vertex> vertices,

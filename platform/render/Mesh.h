@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Vector3.h"
 #include "platform/core/Bounds.h"
+#include "platform/core/Color.h"
+#include "platform/core/Vector3.h"
 
 namespace platform {
 
@@ -17,6 +18,9 @@ public:
         Vector3 position;
         Vector3 normal;
         Vector2 uv;
+        // Light worked out once at load (rgb, with a = 1) for geometry that never moves; a = 0 leaves the
+        // vertex to the lamps drawn every frame.
+        Color light = Color::clear();
     };
 
     // Indices outside the vertex list are refused (empty mesh and a warning) rather than read past the end later.
@@ -29,6 +33,8 @@ public:
     const Bounds& bounds() const { return bounds_; }
     // Distinct for every mesh ever made, unlike addresses, so GPU caches never confuse a new mesh with a freed one.
     std::uint64_t serial() const { return serial_; }
+    // Every vertex carries its baked light, so no lamp need be drawn on it.
+    bool baked() const { return baked_; }
 
     Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
 
@@ -38,6 +44,7 @@ private:
     std::vector<std::uint32_t> indices_;
     Bounds bounds_;
     std::uint64_t serial_;
+    bool baked_ = false;
 };
 
 }  // namespace platform

@@ -13,7 +13,9 @@ TEST(Textures, EachIsPatternedAndTilesWithoutASeam) {
     const Case cases[] = {{"wood", content::Textures::WoodPlanks(128)},
                           {"wallpaper", content::Textures::Wallpaper(128)},
                           {"tiles", content::Textures::Tiles(128)},
-                          {"plaster", content::Textures::Plaster(128)}};
+                          {"plaster", content::Textures::Plaster(128)},
+                          {"brick", content::Textures::Brick(128)},
+                          {"damask", content::Textures::Damask(128)}};
     for (const Case& c : cases) {
         const auto& px = c.image.rgba;
         ASSERT_EQ(px.size(), 128u * 128u * 4u) << c.name;

@@ -219,10 +219,12 @@ TEST(GlRender, AnEnabledOutlineRimsItsObjectInItsColour) {
     };
     scene.Frame();
     EXPECT_EQ(rimPixels(), 0);
+    const int plain = scene.Centre().g;
+    EXPECT_GT(plain, 60);
     outline->SetEnabled(true);
     scene.Frame();
     EXPECT_GT(rimPixels(), 0);
-    EXPECT_NEAR(scene.Centre().g, 128, 3) << "the object itself keeps its colour";
+    EXPECT_NEAR(scene.Centre().g, plain, 3) << "the object itself keeps its colour";
 }
 
 TEST(GlRender, RenderersSharingAMeshAndTextureGoOutAsOneDrawCall) {

@@ -41,7 +41,40 @@ struct DrawItem {
     glm::mat4 model;
     Color color;
     int lights;  // a bit for each point lamp that reaches it, and kSpotBit for the torch
+    float distance;  // from the eye to its box
 };
+
+float NearestDistance(const Bounds& box, Vector3 eye) {
+    const Vector3 lo = box.min(), hi = box.max();
+    const Vector3 nearest{std::clamp(eye.x, lo.x, hi.x), std::clamp(eye.y, lo.y, hi.y), std::clamp(eye.z, lo.z, hi.z)};
+    return (nearest - eye).magnitude();
+}
+
+// Draws of one mesh and texture, nearest first within and among them: the
+// rasteriser then rejects most hidden fragments by depth before shading them.
+void FrontToBack(std::vector<DrawItem>& items, std::vector<DrawItem>& scratch) {
+    auto byGroupThenDistance = [](const DrawItem& a, const DrawItem& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        return a.distance < b.distance;
+    };
+    std::sort(items.begin(), items.end(), byGroupThenDistance);
+    struct Group {
+        std::size_t first, count;
+        float nearest;
+    };
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < items.size();) {
+        std::size_t j = i;
+        while (j < items.size() && items[j].mesh == items[i].mesh && items[j].texture == items[i].texture) ++j;
+        groups.push_back({i, j - i, items[i].distance});
+        i = j;
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+    scratch.clear();
+    for (const Group& g : groups) scratch.insert(scratch.end(), items.begin() + g.first, items.begin() + g.first + g.count);
+    items.swap(scratch);
+}
 
 void WriteInstance(std::vector<float>& out, const glm::mat4& model, const Material& m, Color color, int lights) {
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
@@ -50,8 +83,8 @@ void WriteInstance(std::vector<float>& out, const glm::mat4& model, const Materi
     const float* np = glm::value_ptr(normal);
     out.insert(out.end(), np, np + 9);
     out.insert(out.end(), {color.r, color.g, color.b, color.a, m.emission.r, m.emission.g, m.emission.b,
-                           std::clamp(m.roughness, 0.0f, 1.0f), m.textureScale.x, m.textureScale.y, static_cast<float>(lights), 0, 0,
-                           0, 0});
+                           std::clamp(m.roughness, 0.0f, 1.0f), m.textureScale.x, m.textureScale.y, static_cast<float>(lights), m.rim,
+                           0, 0, 0});
 }
 }  // namespace
 
@@ -197,6 +230,8 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh)
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, uv)));
+    glEnableVertexAttribArray(13);
+    glVertexAttribPointer(13, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, light)));
     glGenBuffers(1, &g.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(std::uint32_t)),
@@ -233,9 +268,12 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
     glDepthMask(GL_TRUE);
+    // The screen's cameras draw into the scene buffer in its stored form (see kLitFragment), the others plain.
+    const bool stored = !camera.targetTexture;
     if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
         const Color c = camera.backgroundColor;
-        glClearColor(c.r, c.g, c.b, 1);
+        auto encode = [&](float v) { return stored ? shaders::StoreLinear(v) : v; };
+        glClearColor(encode(c.r), encode(c.g), encode(c.b), 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -288,15 +326,19 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
         if (spot && reaches(spot->transform().position(), std::max(spot->range, 0.01f))) mask |= kSpotBit;
         return mask;
     };
-    std::vector<DrawItem> items;
+    std::vector<DrawItem> items, blended;
     for (Renderer* r : system.renderers()) {
         auto* mr = dynamic_cast<MeshRenderer*>(r);
         if (!mr || !mr->mesh || mr->mesh->indices().empty()) continue;
         if (!(camera.cullingMask & (1 << r->gameObject().layer()))) continue;
         const Bounds box = r->worldBounds();
         if (!frustum.Intersects(box)) continue;
-        items.push_back({mr->mesh->serial(), mr->material.texture, mr, ToGlm(mr->localToWorld()), mr->material.color,
-                         lightsReaching(box)});
+        // Baked geometry carries the lamps in its vertices; only the player's own light is drawn live on it.
+        const int lights = mr->mesh->baked() ? lightsReaching(box) & kSpotBit : lightsReaching(box);
+        // See-through surfaces (soft shadows, dust) are laid over the finished opaque picture.
+        (mr->material.color.a < 0.999f ? blended : items)
+            .push_back({mr->mesh->serial(), mr->material.texture, mr, ToGlm(mr->localToWorld()), mr->material.color,
+                        lights, NearestDistance(box, eye)});
     }
     std::vector<DrawItem> hulls;
     for (Outline* o : system.outlines()) {
@@ -318,17 +360,19 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
                                     glm::scale(glm::mat4(1), {grow(size.x, lossy.x), grow(size.y, lossy.y),
                                                               grow(size.z, lossy.z)}) *
                                     glm::translate(glm::mat4(1), {-c.x, -c.y, -c.z});
-            hulls.push_back({mr->mesh->serial(), 0, mr, model, o->color, 0});
+            hulls.push_back({mr->mesh->serial(), 0, mr, model, o->color, 0, 0});
         }
     }
     auto byGroup = [](const DrawItem& a, const DrawItem& b) {
         return a.mesh != b.mesh ? a.mesh < b.mesh : a.texture < b.texture;
     };
-    std::sort(items.begin(), items.end(), byGroup);
+    std::vector<DrawItem> scratch;
+    FrontToBack(items, scratch);
     std::sort(hulls.begin(), hulls.end(), byGroup);
+    std::sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
     instanceData_.clear();
-    for (const auto* list : {&items, &hulls})
+    for (const auto* list : {&items, &blended, &hulls})
         for (const DrawItem& d : *list) WriteInstance(instanceData_, d.model, d.renderer->material, d.color, d.lights);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
@@ -339,6 +383,8 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
     glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3f(p.Uniform("uEye"), eye.x, eye.y, eye.z);
     glUniform1i(p.Uniform("uTexture"), 0);
+    glUniform1i(p.Uniform("uStore"), stored ? 1 : 0);
+    glUniform1f(p.Uniform("uUseBaked"), lighting_ ? 1.0f : 0.0f);
 
     glUniform3f(p.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
     glUniform1i(p.Uniform("uPointCount"), pointCount);
@@ -369,12 +415,17 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
     glActiveTexture(GL_TEXTURE0);
 
     std::size_t base = 0;
+    int lampsSet = pointCount;
     auto drawGroups = [&](const std::vector<DrawItem>& list, bool flat) {
         glUniform1i(p.Uniform("uFlat"), flat ? 1 : 0);
         glCullFace(flat ? GL_FRONT : GL_BACK);
         for (std::size_t i = 0; i < list.size();) {
             std::size_t j = i;
             while (j < list.size() && list[j].mesh == list[i].mesh && (flat || list[j].texture == list[i].texture)) ++j;
+            // Lamps baked into the vertices need no loop over the lamps: a software rasteriser runs every turn
+            // of it for every fragment, whatever the lamps that reach.
+            const int lamps = list[i].renderer->mesh->baked() ? 0 : pointCount;
+            if (lamps != lampsSet) glUniform1i(p.Uniform("uPointCount"), lampsSet = lamps);
             GpuMesh* g = Upload(list[i].renderer->mesh);
             glBindVertexArray(g->vao);
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -396,6 +447,14 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
         base += list.size();
     };
     drawGroups(items, false);
+    if (!blended.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        drawGroups(blended, false);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
     drawGroups(hulls, true);
     glCullFace(GL_BACK);
     glBindVertexArray(0);
