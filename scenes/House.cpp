@@ -23,6 +23,7 @@
 #include "scenes/HouseCrone.h"
 #include "scenes/HouseDays.h"
 #include "scenes/HouseFittings.h"
+#include "scenes/HouseFurnishings.h"
 #include "scenes/HouseDeath.h"
 #include "scenes/HouseGameOver.h"
 #include "scenes/HouseHeartbeat.h"
@@ -57,6 +58,7 @@ void House::Build(platform::Scene& scene) {
         std::async(beside ? std::launch::async : std::launch::deferred, [] { content::Sounds::Instance(); });
     HouseStructure::Build(scene);
     AddHouseFittings(scene);
+    AddHouseFurnishings(scene);
     platform::GameObject& body = HousePlayer::Build(scene, touch);
     auto* movement = body.GetComponent<player::PlayerMovement>();
     body.AddComponent<HouseFootsteps>().movement = movement;

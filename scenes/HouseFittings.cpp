@@ -38,7 +38,7 @@ void Pendant(platform::Scene& scene, const platform::Light& lamp) {
     const Material black{.color = {0.03f, 0.03f, 0.03f, 1}, .roughness = 0.5f};
     content::Models::Part(o, "Cord", content::Meshes::Cylinder(), {0, 0.1f + cord / 2, 0}, {0.015f, cord / 2, 0.015f},
                           black);
-    const bool bare = room && room->name == "Cellar";
+    const bool bare = lamp.shade < 0.5f;
     if (!bare)
         content::Models::Part(o, "Shade", content::Meshes::Cylinder(), {0, 0.1f, 0}, {0.42f, 0.09f, 0.42f},
                               {.color = {0.5f, 0.4f, 0.3f, 1}, .roughness = 1,
@@ -100,7 +100,7 @@ void AddHouseFittings(platform::Scene& scene) {
     const Vector3 east{1, 0, 0}, west{-1, 0, 0}, north{0, 0, 1}, south{0, 0, -1};
     const Window windows[] = {
         {"Living Room", {inner, sill, 1.6f}, east},
-        {"Kitchen", {1.8f, sill, 12 - inner}, south},
+        {"Kitchen", {inner, sill, 8.3f}, east},
         {"Bathroom", {16 - inner, sill, 10.8f}, west},
         {"Start Bedroom", {inner, up + sill, 10.2f}, east},
         {"Guest Bedroom", {1.5f, up + sill, inner}, north},

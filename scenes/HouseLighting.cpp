@@ -40,7 +40,7 @@ struct Lamp {
     Color colour;
     float range;
     const HouseLayout::Room* room;
-    bool shaded;
+    float shade;  // as Light::shade
     std::vector<int> near;  // the boxes within its reach
 };
 
@@ -111,11 +111,8 @@ void HouseLighting::Bake(platform::Scene& scene) {
     for (platform::Light* l : scene.FindObjectsOfType<platform::Light>(true)) {
         if (l->type != platform::Light::Type::Point) continue;
         const Vector3 at = l->transform().position();
-        const HouseLayout::Room* room = RoomOf(at);
-        // The cellar's bulb hangs bare and so do the moon's windows: only the rooms' pendants have shades.
-        const bool shaded = room && room->name != "Cellar" && l->gameObject().name().starts_with("Light ");
         Lamp lamp{at, {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity}, l->range,
-                  room, shaded, {}};
+                  RoomOf(at), std::clamp(l->shade, 0.0f, 1.0f), {}};
         const Box reach{at - Vector3::one() * l->range, at + Vector3::one() * l->range};
         for (int i = 0; i < static_cast<int>(boxes.size()); ++i)
             if (Overlaps(reach, boxes[i])) lamp.near.push_back(i);
@@ -178,9 +175,9 @@ void HouseLighting::Bake(platform::Scene& scene) {
                             blocked = true;
                             break;
                         }
-                    // A shade throws its light down: the ceiling and the walls above it get only what the cloth
+                    // As the lit shader shades a lamp: the ceiling and the walls above it get only what the cloth
                     // lets through.
-                    const float down = lamp.shaded ? 0.12f + 0.88f * SmoothStep(0.0f, 0.5f, l.y) : 1.0f;
+                    const float down = 1 + lamp.shade * (0.12f + 0.88f * SmoothStep(0.0f, 0.5f, l.y) - 1);
                     const float k = facing * down * Falloff(d2, lamp.range) * (blocked ? kShadowLeft : 1) *
                                     (0.5f + 0.5f * open);
                     c = {c.r + lamp.colour.r * k, c.g + lamp.colour.g * k, c.b + lamp.colour.b * k};

@@ -29,35 +29,38 @@ using L = HouseLayout;
 
 struct Looks {
     Material floor{.color = {0.62f, 0.5f, 0.4f, 1}, .texture = content::Textures::WoodPlanksTexture(),
-                   .textureScale = {4, 4}, .roughness = 0.6f};
+                   .textureScale = {1.4f, 0.45f}, .roughness = 0.6f};
     Material wall{.color = {0.7f, 0.68f, 0.6f, 1}, .texture = content::Textures::WallpaperTexture(),
-                  .textureScale = {3, 1.5f}, .roughness = 0.9f};
+                  .textureScale = {1.4f, 1.4f}, .roughness = 0.9f};
     Material ceiling{.color = {0.55f, 0.55f, 0.52f, 1}, .texture = content::Textures::PlasterTexture(),
-                     .textureScale = {3, 3}, .roughness = 1};
+                     .textureScale = {0.5f, 0.5f}, .roughness = 1};
     Material tiles{.color = {0.6f, 0.65f, 0.62f, 1}, .texture = content::Textures::TilesTexture(),
-                   .textureScale = {3, 3}, .roughness = 0.35f};
+                   .textureScale = {1.6f, 1.6f}, .roughness = 0.35f};
     Material stone{.color = {0.3f, 0.3f, 0.3f, 1}, .texture = content::Textures::PlasterTexture(),
-                   .textureScale = {2, 2}, .roughness = 1};
+                   .textureScale = {0.6f, 0.6f}, .roughness = 1};
     Material wood{.color = {0.42f, 0.28f, 0.18f, 1}, .texture = content::Textures::WoodPlanksTexture(),
-                  .roughness = 0.6f};
+                  .textureScale = {2.5f, 0.8f}, .roughness = 0.6f};
     Material sheets{.color = {0.5f, 0.48f, 0.46f, 1}, .roughness = 1};
+    Material pillow{.color = {0.66f, 0.64f, 0.6f, 1}, .roughness = 1};
+    Material blanket{.color = {0.36f, 0.16f, 0.14f, 1}, .texture = content::Textures::DamaskTexture(),
+                     .textureScale = {1.2f, 1.2f}, .roughness = 1};
     Material crate{.color = {0.5f, 0.38f, 0.22f, 1}, .texture = content::Textures::WoodPlanksTexture(),
                    .roughness = 0.8f};
 
     // Each room's own walls.
-    static Material Paper(platform::TextureId texture, platform::Color tint, platform::Vector2 repeat = {3, 1.5f}) {
+    static Material Paper(platform::TextureId texture, platform::Color tint, platform::Vector2 repeat = {1.25f, 1.25f}) {
         return {.color = tint, .texture = texture, .textureScale = repeat, .roughness = 0.9f};
     }
     Material RoomWalls(std::string_view room) const {
         using content::Textures;
         if (room == "LivingRoom") return Paper(Textures::DamaskTexture(), {0.55f, 0.68f, 0.52f, 1});
-        if (room == "Kitchen") return Paper(Textures::PlasterTexture(), {0.8f, 0.76f, 0.58f, 1}, {2, 2});
-        if (room == "Bathroom") return Paper(Textures::TilesTexture(), {0.72f, 0.8f, 0.78f, 1}, {4, 4});
-        if (room == "Cellar") return Paper(Textures::BrickTexture(), {0.8f, 0.76f, 0.72f, 1}, {2, 2});
+        if (room == "Kitchen") return Paper(Textures::PlasterTexture(), {0.8f, 0.76f, 0.58f, 1}, {0.6f, 0.6f});
+        if (room == "Bathroom") return Paper(Textures::PlasterTexture(), {0.66f, 0.78f, 0.72f, 1}, {0.6f, 0.6f});
+        if (room == "Cellar") return Paper(Textures::BrickTexture(), {0.8f, 0.76f, 0.72f, 1}, {1.1f, 1.6f});
         if (room == "StartBedroom") return Paper(Textures::DamaskTexture(), {0.82f, 0.62f, 0.6f, 1});
         if (room == "GuestBedroom") return Paper(Textures::DamaskTexture(), {0.58f, 0.64f, 0.78f, 1});
-        if (room == "ChildBedroom") return Paper(Textures::WallpaperTexture(), {0.8f, 0.78f, 0.55f, 1}, {4, 1.5f});
-        if (room == "Storeroom") return Paper(Textures::PlasterTexture(), {0.55f, 0.53f, 0.5f, 1}, {2, 2});
+        if (room == "ChildBedroom") return Paper(Textures::WallpaperTexture(), {0.8f, 0.78f, 0.55f, 1}, {1.6f, 1.6f});
+        if (room == "Storeroom") return Paper(Textures::PlasterTexture(), {0.55f, 0.53f, 0.5f, 1}, {0.6f, 0.6f});
         return wall;
     }
 };
@@ -101,7 +104,7 @@ void WallPieces(bool alongX, float at, float from, float to, float bottom, float
     for (const L::Doorway& d : L::Doorways()) {
         const float line = alongX ? d.centre.z : d.centre.x;
         const float along = alongX ? d.centre.x : d.centre.z;
-        if (line == at && along > from && along < to && d.centre.y >= bottom - 0.01f && d.centre.y < top)
+        if (line == at && along > from && along < to && d.centre.y + d.height > bottom + 0.01f && d.centre.y < top)
             gaps.push_back(&d);
     }
     std::sort(gaps.begin(), gaps.end(), [&](auto* a, auto* b) {
@@ -181,14 +184,16 @@ void Stairs(platform::Transform* parent, const L::Staircase& s, const Material& 
     }
 }
 
+// A pendant's light, under a shade unless `bare`.
 void Lamp(platform::Transform* parent, const std::string& name, Vector3 at, platform::Color color, float intensity,
-          float range) {
+          float range, bool bare = false) {
     GameObject& o = GameObject::Create(name, parent);
     o.transform().SetPosition(at);
     auto& light = o.AddComponent<platform::Light>();
     light.color = color;
-    light.intensity = intensity * 2.2f;  // the figures below are relative: dim rooms, dimmer corners
+    light.intensity = intensity * 2.8f;  // the figures below are relative: dim rooms, dimmer corners
     light.range = range;
+    light.shade = bare ? 0 : 1;
 }
 
 void Furniture(platform::Transform* parent, const L::Furniture& f, const Looks& looks, bool bed) {
@@ -212,7 +217,24 @@ void Furniture(platform::Transform* parent, const L::Furniture& f, const Looks& 
     for (float x : {-1.f, 1.f})
         for (float z : {-1.f, 1.f})
             part("Leg", {x * (s.x / 2 - leg), under / 2, z * (s.z / 2 - leg)}, {leg, under, leg}, looks.wood);
-    if (bed) part("Headboard", {0, s.y / 2 + 0.3f, -s.z / 2 + 0.04f}, {s.x, s.y + 0.6f, 0.08f}, looks.wood);
+    if (!bed) return;
+    part("Headboard", {0, s.y / 2 + 0.3f, -s.z / 2 + 0.04f}, {s.x, s.y + 0.6f, 0.08f}, looks.wood);
+    // What makes it a bed to the eye, drawn only: the frame's side boards and footboard, a pillow, and a
+    // blanket turned down from it.
+    auto dressing = [&](const char* name, Vector3 centre, Vector3 size, const Material& look) {
+        GameObject& p = GameObject::Create(std::string(f.name) + " " + name, &root.transform());
+        p.SetLayer(Layers::Furniture);
+        p.transform().SetLocalPosition(centre);
+        p.transform().SetLocalScale(size);
+        p.AddComponent<platform::MeshRenderer>(content::Meshes::Box(), look);
+    };
+    for (float x : {-1.f, 1.f})
+        dressing("Side Board", {x * (s.x / 2 + 0.015f), under + 0.08f, 0}, {0.03f, 0.2f, s.z}, looks.wood);
+    dressing("Footboard", {0, under + 0.2f, s.z / 2 - 0.03f}, {s.x + 0.06f, 0.45f, 0.06f}, looks.wood);
+    dressing("Pillow", {0, s.y + 0.05f, -s.z / 2 + 0.3f}, {s.x * 0.7f, 0.1f, 0.32f}, looks.pillow);
+    dressing("Blanket", {0, s.y + 0.015f, s.z * 0.12f}, {s.x + 0.04f, 0.04f, s.z * 0.7f}, looks.blanket);
+    dressing("Blanket Fold", {0, s.y + 0.04f, s.z * 0.12f - s.z * 0.35f + 0.08f}, {s.x + 0.05f, 0.05f, 0.16f},
+             looks.pillow);
 }
 
 void Shelf(platform::Transform* parent, const L::Shelf& sh, const Looks& looks) {
@@ -311,10 +333,14 @@ void HouseStructure::Build(platform::Scene& scene) {
 
     for (const L::Room& room : L::Rooms()) {
         const float bottom = room.floorY, top = room.name == "Cellar" ? g1 : room.floorY + ceil;
-        Lining(root, room, bottom, top, looks.RoomWalls(room.name));
+        // Kitchen and bathroom are tiled to the height of a hand, papered or plastered above.
+        const bool tiled = room.name == "Kitchen" || room.name == "Bathroom";
+        const float dado = tiled ? bottom + 1.2f : bottom;
+        if (tiled) Lining(root, room, bottom, dado, Looks::Paper(content::Textures::TilesTexture(), {0.72f, 0.74f, 0.68f, 1}, {1.6f, 1.6f}));
+        Lining(root, room, dado, top, looks.RoomWalls(room.name));
     }
     Facing(root, "Kitchen Floor Tiles", {0.1f, -0.021f, 6.1f}, {5.9f, -0.017f, 11.9f},
-           Looks::Paper(content::Textures::TilesTexture(), {0.62f, 0.6f, 0.52f, 1}, {6, 6}));
+           Looks::Paper(content::Textures::TilesTexture(), {0.62f, 0.6f, 0.52f, 1}, {1.2f, 1.2f}));
 
     // Stairs, the cellar landing inside its door, and a rail along the stairwell.
     for (const L::Staircase& s : L::Staircases()) Stairs(root, s, looks.wood);
@@ -346,7 +372,7 @@ void HouseStructure::Build(platform::Scene& scene) {
     Lamp(root, "Light Living Room", {3.0f, 2.5f, 3.0f}, warm, 1.2f, 7);
     Lamp(root, "Light Kitchen", {3.0f, 2.6f, 9.0f}, sick, 1.0f, 7);
     Lamp(root, "Light Bathroom", {13.0f, 2.6f, 10.0f}, sick, 0.9f, 6);
-    Lamp(root, "Light Cellar", {12.0f, 1.8f, 4.0f}, cold, 0.8f, 8);
+    Lamp(root, "Light Cellar", {12.0f, 1.8f, 4.0f}, cold, 0.8f, 8, true);
     Lamp(root, "Light Landing", {7.3f, up + 2.6f, 6.0f}, warm, 1.1f, 8);
     Lamp(root, "Light Start Bedroom", {3.5f, up + 2.4f, 9.0f}, warm, 1.2f, 7);
     Lamp(root, "Light Guest Bedroom", {3.0f, up + 2.4f, 3.0f}, warm, 0.7f, 6);

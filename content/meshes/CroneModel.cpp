@@ -20,8 +20,8 @@ GameObject& CroneModel::Build(platform::Transform* parent) {
     const Material shawl{.color = {0.16f, 0.12f, 0.13f, 1}, .roughness = 1, .rim = 0.35f};
     const Material skin{.color = {0.72f, 0.7f, 0.62f, 1}, .roughness = 0.9f, .emission = {0.05f, 0.05f, 0.045f, 1},
                         .rim = 0.6f};
-    const Material hair{.color = {0.55f, 0.56f, 0.55f, 1}, .roughness = 1, .emission = {0.035f, 0.035f, 0.035f, 1},
-                        .rim = 0.7f};
+    const Material hair{.color = {0.42f, 0.43f, 0.42f, 1}, .roughness = 1, .emission = {0.02f, 0.02f, 0.02f, 1},
+                        .rim = 0.6f};
     const Material eyes{.color = {0.9f, 0.85f, 0.6f, 1}, .roughness = 0.3f, .emission = {0.5f, 0.42f, 0.2f, 1}};
 
     GameObject& root = GameObject::Create("CroneModel", parent);
@@ -40,7 +40,7 @@ GameObject& CroneModel::Build(platform::Transform* parent) {
     spine.transform().SetLocalEulerAngles({kStoop, 0, 0});
     Models::Part(spine, "Torso", Meshes::Capsule(), {0, 0.36f, 0}, {0.34f, 0.3f, 0.22f}, dress);
     Models::Part(spine, "Bib", Meshes::Box(), {0, 0.3f, 0.1f}, {0.26f, 0.36f, 0.03f}, apron);
-    Models::Part(spine, "Shawl", Meshes::Box(), {0, 0.58f, -0.02f}, {0.46f, 0.1f, 0.27f}, shawl);
+    Models::Part(spine, "Shawl", Meshes::Sphere(), {0, 0.58f, -0.02f}, {0.5f, 0.16f, 0.32f}, shawl);
     Models::Part(spine, "Neck", Meshes::Cylinder(), {0, 0.7f, 0.03f}, {0.07f, 0.06f, 0.07f}, skin);
 
     GameObject& head = Models::Pivot(spine, "Head", {0, 0.8f, 0.06f});
@@ -50,9 +50,14 @@ GameObject& CroneModel::Build(platform::Transform* parent) {
     Models::Part(head, "Hair", Meshes::Sphere(), {0, 0.16f, -0.02f}, {0.24f, 0.22f, 0.25f}, hair);
     // Long lank hair down her back and in strands over the face, the eyes glinting between them.
     Models::Part(head, "HairBack", Meshes::Box(), {0, -0.12f, -0.12f}, {0.22f, 0.5f, 0.05f}, hair);
-    const float strands[][2] = {{-0.085f, 0.42f}, {-0.03f, 0.34f}, {0.02f, 0.4f}, {0.075f, 0.46f}};
-    for (const auto& [x, length] : strands)
-        Models::Part(head, "HairStrand", Meshes::Box(), {x, 0.2f - length / 2, 0.12f}, {0.035f, length, 0.015f}, hair);
+    // Strands of uneven width and length, some lying a little forward of the others, with gaps between.
+    const float strands[][4] = {{-0.1f, 0.46f, 0.03f, 0.1f},   {-0.062f, 0.38f, 0.025f, 0.115f},
+                                {-0.02f, 0.3f, 0.03f, 0.125f}, {0.018f, 0.42f, 0.022f, 0.12f},
+                                {0.058f, 0.35f, 0.032f, 0.118f}, {0.098f, 0.5f, 0.026f, 0.1f}};
+    for (const auto& [x, length, width, z] : strands)
+        Models::Part(head, "HairStrand", Meshes::Box(), {x, 0.21f - length / 2, z}, {width, length, 0.012f}, hair)
+            .transform()
+            .SetLocalEulerAngles({-6, 0, x * 40});
     for (float x : {-0.12f, 0.12f})
         Models::Part(head, "HairSide", Meshes::Box(), {x, -0.05f, 0.0f}, {0.03f, 0.42f, 0.18f}, hair);
     Models::Part(head, "Nose", Meshes::Box(), {0, 0.08f, 0.115f}, {0.03f, 0.06f, 0.05f}, skin);

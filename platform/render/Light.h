@@ -16,6 +16,9 @@ public:
     float intensity = 1;
     float range = 10;
     float spotAngle = 30;  // full cone angle, degrees
+    // Point lights: 0 a bare bulb; 1 a shade over it that sends the light down and leaves what is level with
+    // it or above it dim.
+    float shade = 0;
 
 protected:
     void OnEnable() override;

@@ -304,13 +304,13 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
     });
     const int pointCount = std::min<int>(static_cast<int>(points.size()), shaders::kMaxPointLights);
     float positionRange[4 * shaders::kMaxPointLights] = {};
-    float colours[3 * shaders::kMaxPointLights] = {};
+    float colours[4 * shaders::kMaxPointLights] = {};
     for (int i = 0; i < pointCount; ++i) {
         const Vector3 pos = points[i]->transform().position();
         const Color c = points[i]->color;
         const float k = points[i]->intensity;
         std::copy_n(std::data({pos.x, pos.y, pos.z, std::max(points[i]->range, 0.01f)}), 4, positionRange + 4 * i);
-        std::copy_n(std::data({c.r * k, c.g * k, c.b * k}), 3, colours + 3 * i);
+        std::copy_n(std::data({c.r * k, c.g * k, c.b * k, std::clamp(points[i]->shade, 0.0f, 1.0f)}), 4, colours + 4 * i);
     }
     // Each object hears only of the lamps whose range reaches its box, so the
     // fragments of most surfaces skip most lamps.
@@ -389,7 +389,7 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
     glUniform3f(p.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
     glUniform1i(p.Uniform("uPointCount"), pointCount);
     glUniform4fv(p.Uniform("uPointPositionRange"), shaders::kMaxPointLights, positionRange);
-    glUniform3fv(p.Uniform("uPointColor"), shaders::kMaxPointLights, colours);
+    glUniform4fv(p.Uniform("uPointColor"), shaders::kMaxPointLights, colours);
     if (spot) {
         const Vector3 pos = spot->transform().position(), dir = spot->transform().forward();
         const float cosHalf = std::cos(glm::radians(std::clamp(spot->spotAngle, 1.0f, 179.0f) * 0.5f));

@@ -73,7 +73,7 @@ uniform vec3 uEye;
 uniform vec3 uAmbient;
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[8];
-uniform vec3 uPointColor[8];
+uniform vec4 uPointColor[8];  // rgb, shade
 uniform vec4 uSpotPositionRange;
 uniform vec4 uSpotDirectionCos;  // direction, cosine of the outer half angle
 uniform vec3 uSpotColor;
@@ -113,7 +113,9 @@ void main() {
         float d2 = dot(d, d);
         float range = uPointPositionRange[i].w;
         if (d2 >= range * range) continue;
-        light += shade(d * inversesqrt(d2), uPointColor[i], n, v, roughness) * falloff(d2, range);
+        vec3 l = d * inversesqrt(d2);
+        float down = mix(1.0, 0.12 + 0.88 * smoothstep(0.0, 0.5, l.y), uPointColor[i].w);
+        light += shade(l, uPointColor[i].rgb, n, v, roughness) * (falloff(d2, range) * down);
     }
     if (uSpotPositionRange.w > 0.0 && (vLights & 256) != 0) {
         vec3 d = uSpotPositionRange.xyz - vWorld;

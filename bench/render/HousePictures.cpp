@@ -1,7 +1,9 @@
 // Stands in each room of the house with the player's eyes and lamp, draws it
 // at 1280 x 720 and prints how bright the picture is: the mean of 255, the
 // share of near-black pixels (below 16) and of highlights (over 120 and 180).
-// With a directory argument it also keeps each room's picture there.
+// Then poses Crone down the hall at 10 m and at 2 m, running at the player,
+// and at the moment of her grab, and looks down at a trap. With a folder
+// argument it keeps every picture there.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +13,9 @@
 #include "platform/core/Quaternion.h"
 #include "platform/core/Scene.h"
 #include "platform/core/StoredSettings.h"
+#include "platform/animation/Animation.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "hunter/Crone_AI.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Window.h"
 #include "platform/render/internal/GlRenderer.h"
@@ -83,8 +88,13 @@ int main(int argc, char** argv) {
     for (; n < 300 && !movement->isActiveAndEnabled(); ++n) frame();
     movement->SetEnabled(false);
     if (auto* c = movement->gameObject().GetComponent<platform::CharacterController>()) c->SetEnabled(false);
-    if (platform::GameObject* crone = engine.scene().Find("Crone")) crone->SetActive(false);
 
+    auto keep = [&](const std::string& name) {
+        if (!folder.empty() && !window->SaveScreenshot(folder + "/" + name + ".png", error))
+            std::printf("cannot keep the picture: %s\n", error.c_str());
+    };
+    platform::GameObject* crone = engine.scene().Find("Crone");
+    if (crone) crone->SetActive(false);
     Figures all;
     for (const HouseLayout::Room& room : HouseLayout::Rooms()) {
         StandIn(movement->gameObject(), *eye, room);
@@ -94,9 +104,38 @@ int main(int argc, char** argv) {
         std::printf("%-13s mean %5.1f  below 16 %5.1f %%  over 120 %5.2f %%  over 180 %5.2f %%\n",
                     std::string(room.name).c_str(), f.mean, f.below16, f.over120, f.over180);
         all.mean += f.mean / HouseLayout::Rooms().size();
-        if (!folder.empty() && !window->SaveScreenshot(folder + "/room-" + std::string(room.name) + ".png", error))
-            std::printf("cannot keep the picture: %s\n", error.c_str());
+        keep("room-" + std::string(room.name));
     }
     std::printf("mean over the rooms %.1f\n", all.mean);
+    if (!crone) return 0;
+
+    // Crone held still by hand: no mind, no legs of her own, only her clips.
+    crone->SetActive(true);
+    if (auto* ai = crone->GetComponent<hunter::Crone_AI>()) ai->SetEnabled(false);
+    if (auto* agent = crone->GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(false);
+    auto* animation = crone->transform().Find("CroneModel")->gameObject().GetComponent<platform::Animation>();
+    auto pose = [&](Vector3 standAt, Vector3 croneAt, const char* clip, float seconds, Vector3 lookAt) {
+        movement->gameObject().transform().SetPosition(standAt);
+        crone->transform().SetPositionAndRotation(
+            croneAt, platform::Quaternion::LookRotation(Vector3{standAt.x - croneAt.x, 0, standAt.z - croneAt.z}));
+        animation->Play(clip);
+        for (float t = 0; t < seconds; t += 0.05f) {
+            engine.RunFrame(0.05f);
+            eye->transform().SetRotation(platform::Quaternion::LookRotation(lookAt - eye->transform().position()));
+        }
+        window->Present();
+    };
+    const Vector3 hallSouth{7.6f, 0, 0.9f};
+    pose(hallSouth, {7.6f, 0, 10.9f}, "CroneWalk", 0.8f, {7.6f, 1.2f, 10.9f});
+    keep("crone-10m");
+    pose(hallSouth, {7.6f, 0, 2.9f}, "CroneAlertIdle", 0.6f, {7.6f, 1.3f, 2.9f});
+    keep("crone-2m");
+    pose(hallSouth, {7.4f, 0, 5.2f}, "CroneRun", 0.4f, {7.4f, 1.2f, 5.2f});
+    keep("chase");
+    pose(hallSouth, {7.6f, 0, 2.5f}, "CroneAttack", 0.55f, {7.6f, 1.35f, 2.2f});
+    keep("capture");
+    crone->SetActive(false);
+    pose({6.5f, 0, 7.4f}, {7.6f, 0, 11}, "CroneIdle", 0.2f, {6.5f, 0, 6.0f});
+    keep("trap");
     return 0;
 }
