@@ -43,8 +43,12 @@ void Pendant(platform::Scene& scene, const platform::Light& lamp) {
         content::Models::Part(o, "Shade", content::Meshes::Cylinder(), {0, 0.1f, 0}, {0.42f, 0.09f, 0.42f},
                               {.color = {0.5f, 0.4f, 0.3f, 1}, .roughness = 1,
                                .emission = {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, 1}});
-    content::Models::Part(o, "Bulb", content::Meshes::Sphere(), {0, -0.02f, 0}, {0.09f, 0.11f, 0.09f},
+    const float bulb = bare ? 1.4f : 1.0f;
+    content::Models::Part(o, "Bulb", content::Meshes::Sphere(), {0, -0.02f, 0}, Vector3{0.09f, 0.11f, 0.09f} * bulb,
                           {.color = Color::white(), .roughness = 1, .emission = {c.r * 2.2f, c.g * 2.2f, c.b * 2.2f, 1}});
+    // A faint haze of light round the bulb, laid over the picture: the glow a camera's eye sees.
+    content::Models::Part(o, "Glow", content::Meshes::Sphere(), {0, -0.02f, 0}, Vector3{0.42f, 0.42f, 0.42f} * bulb,
+                          {.color = {0, 0, 0, 0.22f}, .roughness = 1, .emission = {c.r * 1.2f, c.g * 1.2f, c.b * 1.2f, 1}});
 }
 
 struct Window {

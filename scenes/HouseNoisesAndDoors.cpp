@@ -6,6 +6,7 @@
 #include "content/meshes/Meshes.h"
 #include "content/meshes/Models.h"
 #include "content/sounds/Sounds.h"
+#include "content/textures/Textures.h"
 #include "items/DoorController.h"
 #include "items/UseDoor.h"
 #include "noise/ObjectSoundController.h"
@@ -19,6 +20,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -166,6 +168,16 @@ void AddCreakingBoards(platform::Scene& s, platform::GameObject* foot) {
         floor.stepSound = content::Sounds::Get("creak_" + std::to_string(1 + n % 4));
         floor.playerFootObject = foot;
         floor.volume = 0.9f;
+        // The tell a careful eye learns: one plank darker than the rest and warped up at an edge.
+        const bool alongX = size.x > size.z;
+        platform::GameObject& plank = platform::GameObject::Create(volume.name() + " Plank", &volume.transform());
+        plank.transform().SetLocalPosition({0, -0.1f + 0.006f, 0});
+        plank.transform().SetLocalEulerAngles(alongX ? Vector3{1.5f, 0, 0} : Vector3{0, 0, 1.5f});
+        plank.transform().SetLocalScale(alongX ? Vector3{size.x * 0.9f, 0.012f, 0.17f} : Vector3{0.17f, 0.012f, size.z * 0.9f});
+        plank.AddComponent<platform::MeshRenderer>(
+            content::Meshes::Box(), platform::Material{.color = {0.2f, 0.13f, 0.09f, 1},
+                                                       .texture = content::Textures::WoodPlanksTexture(),
+                                                       .textureScale = {0.25f, 1}, .roughness = 0.5f});
     };
     for (const Board& b : boards) {
         const auto* room = HouseLayout::FindRoom(b.room);

@@ -33,7 +33,7 @@ struct Looks {
     Material wall{.color = {0.7f, 0.68f, 0.6f, 1}, .texture = content::Textures::WallpaperTexture(),
                   .textureScale = {1.4f, 1.4f}, .roughness = 0.9f};
     Material ceiling{.color = {0.55f, 0.55f, 0.52f, 1}, .texture = content::Textures::PlasterTexture(),
-                     .textureScale = {0.5f, 0.5f}, .roughness = 1};
+                     .textureScale = {1.0f, 1.0f}, .roughness = 1};
     Material tiles{.color = {0.6f, 0.65f, 0.62f, 1}, .texture = content::Textures::TilesTexture(),
                    .textureScale = {1.6f, 1.6f}, .roughness = 0.35f};
     Material stone{.color = {0.3f, 0.3f, 0.3f, 1}, .texture = content::Textures::PlasterTexture(),
@@ -54,13 +54,13 @@ struct Looks {
     Material RoomWalls(std::string_view room) const {
         using content::Textures;
         if (room == "LivingRoom") return Paper(Textures::DamaskTexture(), {0.55f, 0.68f, 0.52f, 1});
-        if (room == "Kitchen") return Paper(Textures::PlasterTexture(), {0.8f, 0.76f, 0.58f, 1}, {0.6f, 0.6f});
-        if (room == "Bathroom") return Paper(Textures::PlasterTexture(), {0.66f, 0.78f, 0.72f, 1}, {0.6f, 0.6f});
+        if (room == "Kitchen") return Paper(Textures::PlasterTexture(), {0.8f, 0.76f, 0.58f, 1}, {1.2f, 1.2f});
+        if (room == "Bathroom") return Paper(Textures::PlasterTexture(), {0.66f, 0.78f, 0.72f, 1}, {1.2f, 1.2f});
         if (room == "Cellar") return Paper(Textures::BrickTexture(), {0.8f, 0.76f, 0.72f, 1}, {1.1f, 1.6f});
         if (room == "StartBedroom") return Paper(Textures::DamaskTexture(), {0.82f, 0.62f, 0.6f, 1});
         if (room == "GuestBedroom") return Paper(Textures::DamaskTexture(), {0.58f, 0.64f, 0.78f, 1});
         if (room == "ChildBedroom") return Paper(Textures::WallpaperTexture(), {0.8f, 0.78f, 0.55f, 1}, {1.6f, 1.6f});
-        if (room == "Storeroom") return Paper(Textures::PlasterTexture(), {0.55f, 0.53f, 0.5f, 1}, {0.6f, 0.6f});
+        if (room == "Storeroom") return Paper(Textures::PlasterTexture(), {0.55f, 0.53f, 0.5f, 1}, {1.2f, 1.2f});
         return wall;
     }
 };
@@ -369,13 +369,13 @@ void HouseStructure::Build(platform::Scene& scene) {
     const platform::Color warm{1.0f, 0.72f, 0.45f, 1}, cold{0.55f, 0.65f, 0.9f, 1}, sick{0.7f, 0.8f, 0.55f, 1};
     Lamp(root, "Light Hall", {7.3f, 2.6f, 2.0f}, warm, 1.4f, 7);
     Lamp(root, "Light Hall North", {7.3f, 2.6f, 10.5f}, warm, 0.9f, 6);
-    Lamp(root, "Light Living Room", {3.0f, 2.5f, 3.0f}, warm, 1.2f, 7);
+    Lamp(root, "Light Living Room", {3.0f, 2.5f, 3.0f}, warm, 1.45f, 7);
     Lamp(root, "Light Kitchen", {3.0f, 2.6f, 9.0f}, sick, 1.0f, 7);
     Lamp(root, "Light Bathroom", {13.0f, 2.6f, 10.0f}, sick, 0.9f, 6);
-    Lamp(root, "Light Cellar", {12.0f, 1.8f, 4.0f}, cold, 0.8f, 8, true);
-    Lamp(root, "Light Landing", {7.3f, up + 2.6f, 6.0f}, warm, 1.1f, 8);
+    Lamp(root, "Light Cellar", {12.0f, 1.8f, 4.0f}, cold, 1.1f, 8, true);
+    Lamp(root, "Light Landing", {7.3f, up + 2.6f, 6.0f}, warm, 1.3f, 8);
     Lamp(root, "Light Start Bedroom", {3.5f, up + 2.4f, 9.0f}, warm, 1.2f, 7);
-    Lamp(root, "Light Guest Bedroom", {3.0f, up + 2.4f, 3.0f}, warm, 0.7f, 6);
+    Lamp(root, "Light Guest Bedroom", {3.0f, up + 2.4f, 3.0f}, warm, 0.95f, 6);
     Lamp(root, "Light Child Bedroom", {13.0f, up + 2.4f, 10.0f}, cold, 0.7f, 6);
     Lamp(root, "Light Storeroom", {14.0f, up + 2.6f, 4.5f}, cold, 1.0f, 8);
 

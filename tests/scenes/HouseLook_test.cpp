@@ -1,0 +1,224 @@
+// The house drawn as the player sees it, offscreen at 1280 x 720: how bright
+// each room is and whether Crone stands out of the dark. The figures are
+// printed; with CRONEHOUSE_PICTURES set to a folder every picture is kept
+// there too (scripts/screenshots does that for docs/).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hunter/Crone_AI.h"
+#include "platform/animation/Animation.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Quaternion.h"
+#include "platform/core/Scene.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Window.h"
+#include "platform/render/internal/GlRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "player/PlayerMovement.h"
+#include "scenes/HouseLayout.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector3;
+using scenes::HouseLayout;
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+// Where to stand in each room and what to look at: across it from a doorway
+// or a corner, to its lamp and what makes it that room. Heights from its floor.
+struct View {
+    std::string_view room;
+    Vector3 from, to;
+};
+constexpr View kViews[] = {
+    {"Hall", {7.6f, 0, 0.9f}, {7.6f, 1.4f, 11}},
+    {"LivingRoom", {5.4f, 0, 5.4f}, {1.5f, 1.2f, 1.0f}},
+    {"Kitchen", {5.2f, 0, 11.0f}, {0.8f, 1.1f, 6.8f}},
+    {"Bathroom", {11.0f, 0, 11.3f}, {14.5f, 0.9f, 8.5f}},
+    {"Cellar", {15.3f, 0, 7.4f}, {11.5f, 1.0f, 2.0f}},
+    {"Landing", {7.6f, 0, 11.2f}, {7.6f, 1.2f, 1.0f}},
+    {"StartBedroom", {5.3f, 0, 6.7f}, {1.2f, 0.9f, 11.0f}},
+    {"GuestBedroom", {5.3f, 0, 5.3f}, {1.0f, 0.9f, 1.0f}},
+    {"ChildBedroom", {10.8f, 0, 8.7f}, {15.0f, 0.9f, 11.3f}},
+    {"Storeroom", {10.8f, 0, 7.4f}, {14.0f, 0.2f, 3.0f}},
+};
+
+struct Figures {
+    double mean = 0, below16 = 0, over120 = 0, over180 = 0;  // of 255; shares in %
+};
+
+double Luma(const std::vector<std::uint8_t>& rgba, std::size_t i) {
+    return 0.2126 * rgba[4 * i] + 0.7152 * rgba[4 * i + 1] + 0.0722 * rgba[4 * i + 2];
+}
+
+// The real house with the player's eyes and lamp, the player's mind and body switched off so that the
+// camera goes where it is put, and the screen's panels hidden: the figures are of the rooms alone.
+class DrawnHouse {
+public:
+    std::unique_ptr<platform::Window> window;
+    std::string error;
+    std::unique_ptr<platform::Engine> engine;
+    GameObject* body = nullptr;
+    GameObject* eye = nullptr;
+    GameObject* crone = nullptr;
+
+    bool Open() {
+        window = platform::Window::Open({.width = kWidth, .height = kHeight, .visible = false}, error);
+        if (!window) return false;
+        engine = std::make_unique<platform::Engine>(platform::Engine::Config{.headless = true, .seed = 3});
+        platform::StoredSettings::SetString("SelectedSpawnPreset", "Preset1");
+        scenes::RegisterAll(engine->scenes());
+        engine->LoadSceneNow(1);
+        auto* movement = engine->scene().FindObjectOfType<player::PlayerMovement>(true);
+        eye = engine->scene().FindWithTag("MainCamera");
+        crone = engine->scene().Find("Crone");
+        if (!movement || !eye || !crone) return (error = "the house has no player or no Crone"), false;
+        // The day's wake-up first, until the player is handed control.
+        for (int n = 0; n < 50 && movement->isActiveAndEnabled(); ++n) engine->RunFrame(0.1f);
+        for (int n = 0; n < 300 && !movement->isActiveAndEnabled(); ++n) engine->RunFrame(0.1f);
+        body = &movement->gameObject();
+        movement->SetEnabled(false);
+        if (auto* c = body->GetComponent<platform::CharacterController>()) c->SetEnabled(false);
+        for (platform::Canvas* c : engine->scene().FindObjectsOfType<platform::Canvas>()) c->gameObject().SetActive(false);
+        crone->SetActive(false);
+        return true;
+    }
+
+    void LookFrom(Vector3 from, Vector3 at) {
+        body->transform().SetPosition(from);
+        eye->transform().SetRotation(platform::Quaternion::LookRotation(at - eye->transform().position()));
+    }
+
+    std::vector<std::uint8_t> Draw(int frames = 3) {
+        for (int i = 0; i < frames; ++i) {
+            engine->RunFrame(0.05f);
+            window->Present();
+        }
+        int w = 0, h = 0;
+        return window->renderer().ReadFrame(w, h);
+    }
+
+    void Keep(const std::string& name) {
+        const char* folder = std::getenv("CRONEHOUSE_PICTURES");
+        if (!folder || !*folder) return;
+        if (!window->SaveScreenshot(std::string(folder) + "/" + name + ".png", error))
+            ADD_FAILURE() << "cannot keep " << name << ": " << error;
+    }
+};
+
+Figures Measure(const std::vector<std::uint8_t>& rgba) {
+    Figures f;
+    const std::size_t n = rgba.size() / 4;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double y = Luma(rgba, i);
+        f.mean += y;
+        f.below16 += y < 16;
+        f.over120 += y > 120;
+        f.over180 += y > 180;
+    }
+    f.mean /= n;
+    f.below16 *= 100.0 / n;
+    f.over120 *= 100.0 / n;
+    f.over180 *= 100.0 / n;
+    return f;
+}
+
+// How far, on average, the pixels of the screen box from `low` to `high` (world points, `halfWidth` either
+// side) lie apart between two frames: the same view with and without a figure.
+double Difference(const std::vector<std::uint8_t>& with, const std::vector<std::uint8_t>& without,
+                  const platform::Camera& camera, Vector3 low, Vector3 high, float halfWidth) {
+    const Vector3 a = camera.WorldToScreenPoint(low - Vector3{halfWidth, 0, 0});
+    const Vector3 b = camera.WorldToScreenPoint(high + Vector3{halfWidth, 0, 0});
+    const int x0 = std::max(0, static_cast<int>(std::min(a.x, b.x)));
+    const int x1 = std::min(kWidth - 1, static_cast<int>(std::max(a.x, b.x)));
+    const int y0 = std::max(0, static_cast<int>(std::min(a.y, b.y)));
+    const int y1 = std::min(kHeight - 1, static_cast<int>(std::max(a.y, b.y)));
+    double sum = 0;
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            // Screen points count from the bottom; the frame's rows from the top.
+            const std::size_t i = static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x;
+            sum += std::abs(Luma(with, i) - Luma(without, i));
+            ++n;
+        }
+    return n ? sum / n : 0;
+}
+
+}  // namespace
+
+TEST(HouseLook, EveryRoomIsDarkButReadableWithItsLampsForHighlights) {
+    DrawnHouse house;
+    if (!house.Open()) GTEST_SKIP() << "no GL here: " << house.error;
+    for (const HouseLayout::Room& room : HouseLayout::Rooms()) {
+        const View* view = nullptr;
+        for (const View& v : kViews)
+            if (v.room == room.name) view = &v;
+        ASSERT_TRUE(view) << room.name;
+        const Vector3 floor{0, room.floorY, 0};
+        house.LookFrom(view->from + floor, view->to + floor);
+        const Figures f = Measure(house.Draw());
+        std::printf("%-13s mean %5.1f  below 16 %5.1f %%  over 120 %5.2f %%  over 180 %5.2f %%\n",
+                    std::string(room.name).c_str(), f.mean, f.below16, f.over120, f.over180);
+        house.Keep("room-" + std::string(room.name));
+        // Readable on a phone, moody rather than black; a lamp's glow in every view; the dark stays dark.
+        EXPECT_GE(f.mean, 20) << room.name;
+        EXPECT_LE(f.mean, 50) << room.name;
+        EXPECT_GT(f.over120, 0.01) << room.name;
+        EXPECT_GT(f.below16, 20) << room.name;
+    }
+}
+
+TEST(HouseLook, CroneStandsOutOfTheDarkAtTenMetresAndCloseTo) {
+    DrawnHouse house;
+    if (!house.Open()) GTEST_SKIP() << "no GL here: " << house.error;
+    GameObject& crone = *house.crone;
+    crone.SetActive(true);
+    // Held still by hand: no mind and no legs of her own, only her clips.
+    crone.GetComponent<hunter::Crone_AI>()->SetEnabled(false);
+    crone.GetComponent<platform::NavMeshAgent>()->SetEnabled(false);
+    auto* animation = crone.transform().Find("CroneModel")->gameObject().GetComponent<platform::Animation>();
+    const platform::Camera& camera = *house.eye->GetComponent<platform::Camera>();
+    const Vector3 player{7.6f, 0, 0.9f};
+    auto pose = [&](Vector3 at, const char* clip, float seconds, float lookHeight) {
+        crone.transform().SetPositionAndRotation(at, platform::Quaternion::LookRotation(player - at));
+        animation->Play(clip);
+        house.LookFrom(player, at + Vector3{0, lookHeight, 0});
+        return house.Draw(static_cast<int>(seconds / 0.05f));
+    };
+
+    const Vector3 far{7.6f, 0, 10.9f};
+    const auto with = pose(far, "CroneWalk", 0.8f, 1.2f);
+    house.Keep("crone-10m");
+    crone.SetActive(false);
+    const auto without = house.Draw();
+    crone.SetActive(true);
+    const double apart = Difference(with, without, camera, far, far + Vector3{0, 1.7f, 0}, 0.22f);
+    std::printf("Crone at 10 m: %.1f levels from the hall behind her\n", apart);
+    EXPECT_GT(apart, 8) << "at ten metres she must read against the hall";
+
+    pose({7.6f, 0, 2.9f}, "CroneAlertIdle", 0.6f, 1.3f);
+    house.Keep("crone-2m");
+    pose({7.4f, 0, 5.2f}, "CroneRun", 0.4f, 1.2f);
+    house.Keep("chase");
+    pose({7.6f, 0, 2.5f}, "CroneAttack", 0.55f, 1.35f);
+    house.Keep("capture");
+    crone.SetActive(false);
+    house.LookFrom({6.5f, 0, 7.4f}, {6.5f, 0, 6.0f});
+    house.Draw();
+    house.Keep("trap");
+}
