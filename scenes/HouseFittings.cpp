@@ -36,18 +36,18 @@ void Pendant(platform::Scene& scene, const platform::Light& lamp) {
     o.transform().SetPosition(at);
     const float cord = std::max(top - at.y - 0.1f, 0.05f);
     const Material black{.color = {0.03f, 0.03f, 0.03f, 1}, .roughness = 0.5f};
-    content::Models::Part(o, "Cord", content::Meshes::Cylinder(), {0, 0.1f + cord / 2, 0}, {0.015f, cord / 2, 0.015f},
+    content::Models::Part(o, "Lamp Cord", content::Meshes::Cylinder(), {0, 0.1f + cord / 2, 0}, {0.015f, cord / 2, 0.015f},
                           black);
     const bool bare = lamp.shade < 0.5f;
     if (!bare)
-        content::Models::Part(o, "Shade", content::Meshes::Cylinder(), {0, 0.1f, 0}, {0.42f, 0.09f, 0.42f},
+        content::Models::Part(o, "Lamp Shade", content::Meshes::Cylinder(), {0, 0.1f, 0}, {0.42f, 0.09f, 0.42f},
                               {.color = {0.5f, 0.4f, 0.3f, 1}, .roughness = 1,
                                .emission = {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, 1}});
     const float bulb = bare ? 1.4f : 1.0f;
-    content::Models::Part(o, "Bulb", content::Meshes::Sphere(), {0, -0.02f, 0}, Vector3{0.09f, 0.11f, 0.09f} * bulb,
+    content::Models::Part(o, "Lamp Bulb", content::Meshes::Sphere(), {0, -0.02f, 0}, Vector3{0.09f, 0.11f, 0.09f} * bulb,
                           {.color = Color::white(), .roughness = 1, .emission = {c.r * 2.2f, c.g * 2.2f, c.b * 2.2f, 1}});
     // A faint haze of light round the bulb, laid over the picture: the glow a camera's eye sees.
-    content::Models::Part(o, "Glow", content::Meshes::Sphere(), {0, -0.02f, 0}, Vector3{0.42f, 0.42f, 0.42f} * bulb,
+    content::Models::Part(o, "Lamp Glow", content::Meshes::Sphere(), {0, -0.02f, 0}, Vector3{0.3f, 0.3f, 0.3f} * bulb,
                           {.color = {0, 0, 0, 0.22f}, .roughness = 1, .emission = {c.r * 1.2f, c.g * 1.2f, c.b * 1.2f, 1}});
 }
 
@@ -67,20 +67,20 @@ void BoardedWindow(platform::Scene& scene, const Window& w) {
     const Material board{.color = {0.4f, 0.3f, 0.2f, 1}, .texture = content::Textures::WoodPlanksTexture(),
                          .roughness = 0.9f};
     const float width = 0.9f, height = 1.1f;
-    content::Models::Part(o, "Pane", content::Meshes::Box(), {0, 0, 0.005f}, {width, height, 0.01f}, sky);
+    content::Models::Part(o, "Window Pane", content::Meshes::Box(), {0, 0, 0.005f}, {width, height, 0.01f}, sky);
     for (float side : {-1.f, 1.f}) {
-        content::Models::Part(o, "Jamb", content::Meshes::Box(), {side * (width / 2 + 0.04f), 0, 0.03f},
+        content::Models::Part(o, "Window Jamb", content::Meshes::Box(), {side * (width / 2 + 0.04f), 0, 0.03f},
                               {0.08f, height + 0.16f, 0.06f}, frame);
-        content::Models::Part(o, "Rail", content::Meshes::Box(), {0, side * (height / 2 + 0.04f), 0.03f},
+        content::Models::Part(o, "Window Rail", content::Meshes::Box(), {0, side * (height / 2 + 0.04f), 0.03f},
                               {width + 0.16f, 0.08f, 0.06f}, frame);
     }
-    content::Models::Part(o, "Sill", content::Meshes::Box(), {0, -height / 2 - 0.07f, 0.09f}, {width + 0.3f, 0.04f, 0.18f},
+    content::Models::Part(o, "Window Sill", content::Meshes::Box(), {0, -height / 2 - 0.07f, 0.09f}, {width + 0.3f, 0.04f, 0.18f},
                           frame);
     // Boards at odd angles, with gaps the moon shows through.
     const float tilts[] = {-7, 4, -2};
     const float heights[] = {0.32f, -0.02f, -0.36f};
     for (int i = 0; i < 3; ++i) {
-        GameObject& b = content::Models::Part(o, "Board", content::Meshes::Box(), {0, heights[i], 0.075f},
+        GameObject& b = content::Models::Part(o, "Window Board", content::Meshes::Box(), {0, heights[i], 0.075f},
                                               {width + 0.25f, 0.16f, 0.03f}, board);
         b.transform().SetLocalEulerAngles({0, 0, tilts[i]});
     }

@@ -120,6 +120,24 @@ void HouseLighting::Bake(platform::Scene& scene) {
     }
     const Color ambient = platform::RenderSettings::ambientLight;
 
+    // The house comes back the same after every capture and every day: what was baked for it is kept and used
+    // again while everything that went into it is unchanged, so a reload costs neither the time nor the memory.
+    static std::vector<float> lastInputs;
+    static std::vector<std::shared_ptr<const platform::Mesh>> lastBaked;
+    std::vector<float> inputs{ambient.r, ambient.g, ambient.b};
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        const Vector3 turn = targets[k]->transform().eulerAngles();
+        inputs.insert(inputs.end(), {boxes[k].min.x, boxes[k].min.y, boxes[k].min.z, boxes[k].max.x, boxes[k].max.y,
+                                     boxes[k].max.z, turn.x, turn.y, turn.z});
+    }
+    for (const Lamp& l : lamps)
+        inputs.insert(inputs.end(), {l.position.x, l.position.y, l.position.z, l.colour.r, l.colour.g, l.colour.b,
+                                     l.range, l.shade});
+    if (inputs == lastInputs) {
+        for (std::size_t k = 0; k < targets.size(); ++k) targets[k]->mesh = lastBaked[k];
+        return;
+    }
+
     // Every object is baked on its own from what is read above, so the work is shared out among threads.
     std::vector<std::shared_ptr<const platform::Mesh>> baked(targets.size());
     std::atomic<std::size_t> next{0};
@@ -192,7 +210,9 @@ void HouseLighting::Bake(platform::Scene& scene) {
     for (int i = 1; i < kThreads; ++i) helpers.push_back(std::async(std::launch::async, work));
     work();
     for (auto& h : helpers) h.get();
-    for (std::size_t k = 0; k < targets.size(); ++k) targets[k]->mesh = std::move(baked[k]);
+    for (std::size_t k = 0; k < targets.size(); ++k) targets[k]->mesh = baked[k];
+    lastInputs = std::move(inputs);
+    lastBaked = std::move(baked);
 }
 
 }  // namespace scenes

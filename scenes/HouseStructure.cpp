@@ -230,7 +230,7 @@ void Furniture(platform::Transform* parent, const L::Furniture& f, const Looks& 
     };
     for (float x : {-1.f, 1.f})
         dressing("Side Board", {x * (s.x / 2 + 0.015f), under + 0.08f, 0}, {0.03f, 0.2f, s.z}, looks.wood);
-    dressing("Footboard", {0, under + 0.2f, s.z / 2 - 0.03f}, {s.x + 0.06f, 0.45f, 0.06f}, looks.wood);
+    dressing("Footboard", {0, under + 0.2f, s.z / 2 + 0.03f}, {s.x + 0.06f, 0.45f, 0.06f}, looks.wood);
     dressing("Pillow", {0, s.y + 0.05f, -s.z / 2 + 0.3f}, {s.x * 0.7f, 0.1f, 0.32f}, looks.pillow);
     dressing("Blanket", {0, s.y + 0.015f, s.z * 0.12f}, {s.x + 0.04f, 0.04f, s.z * 0.7f}, looks.blanket);
     dressing("Blanket Fold", {0, s.y + 0.04f, s.z * 0.12f - s.z * 0.35f + 0.08f}, {s.x + 0.05f, 0.05f, 0.16f},

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kStoop = CroneModel::kStoop;
 constexpr float kHeadRest = CroneModel::kHeadRest;
+// The arms hang from the bent spine: this much pitch against the stoop lets them hang plumb.
+constexpr float kArmsPlumb = -kStoop;
 
 }  // namespace
 
@@ -23,10 +25,12 @@ AnimationClip CroneClips::Walk() {
     clip.EulerRotation("HipL", 0, {14, 0, 0}).EulerRotation("HipL", 0.6f, {-12, 0, 0}).EulerRotation("HipL", 1.2f, {14, 0, 0});
     clip.EulerRotation("HipR", 0, {-28, 0, 0}).EulerRotation("HipR", 0.35f, {8, 0, 0}).EulerRotation("HipR", 0.6f, {26, 0, 0})
         .EulerRotation("HipR", 1.2f, {-28, 0, 0});
-    clip.EulerRotation("Spine/ShoulderL", 0, {-16, 0, -4}).EulerRotation("Spine/ShoulderL", 0.6f, {10, 0, -4})
-        .EulerRotation("Spine/ShoulderL", 1.2f, {-16, 0, -4});
-    clip.EulerRotation("Spine/ShoulderR", 0, {6, 0, 4}).EulerRotation("Spine/ShoulderR", 0.6f, {-8, 0, 4})
-        .EulerRotation("Spine/ShoulderR", 1.2f, {6, 0, 4});
+    clip.EulerRotation("Spine/ShoulderL", 0, {kArmsPlumb - 16, 0, -4})
+        .EulerRotation("Spine/ShoulderL", 0.6f, {kArmsPlumb + 10, 0, -4})
+        .EulerRotation("Spine/ShoulderL", 1.2f, {kArmsPlumb - 16, 0, -4});
+    clip.EulerRotation("Spine/ShoulderR", 0, {kArmsPlumb + 6, 0, 4})
+        .EulerRotation("Spine/ShoulderR", 0.6f, {kArmsPlumb - 8, 0, 4})
+        .EulerRotation("Spine/ShoulderR", 1.2f, {kArmsPlumb + 6, 0, 4});
     clip.EulerRotation("Spine", 0, {kStoop, 0, 2})
         .EulerRotation("Spine", 0.3f, {kStoop + 2, 0, 3})
         .EulerRotation("Spine", 0.7f, {kStoop + 7, 0, -6})
@@ -44,7 +48,8 @@ AnimationClip CroneClips::Run() {
     for (float t : {0.0f, 0.31f, 0.62f}) {
         const float s = t == 0.31f ? -1.0f : 1.0f;
         clip.EulerRotation("HipL", t, {34 * s, 0, 0}).EulerRotation("HipR", t, {-40 * s, 0, 0});
-        clip.EulerRotation("Spine/ShoulderL", t, {-70 - 18 * s, 0, -6}).EulerRotation("Spine/ShoulderR", t, {-70 + 18 * s, 0, 6});
+        clip.EulerRotation("Spine/ShoulderL", t, {kArmsPlumb - 80 - 15 * s, 0, -6})
+            .EulerRotation("Spine/ShoulderR", t, {kArmsPlumb - 80 + 15 * s, 0, 6});
     }
     for (float t : {0.0f, 0.155f, 0.31f, 0.465f, 0.62f}) {
         const bool low = t == 0.0f || t == 0.31f || t == 0.62f;
@@ -59,8 +64,8 @@ AnimationClip CroneClips::Idle() {
     clip.Position("", 0, {0, 0, 0});  // back from wherever a lunge left her
     clip.EulerRotation("Spine", 0, {kStoop, 0, 0}).EulerRotation("Spine", 1.5f, {kStoop + 3, 0, 1}).EulerRotation(
         "Spine", 3.0f, {kStoop, 0, 0});
-    clip.EulerRotation("Spine/ShoulderL", 0, {0, 0, -4}).EulerRotation("Spine/ShoulderL", 3.0f, {0, 0, -4});
-    clip.EulerRotation("Spine/ShoulderR", 0, {0, 0, 4}).EulerRotation("Spine/ShoulderR", 3.0f, {0, 0, 4});
+    clip.EulerRotation("Spine/ShoulderL", 0, {kArmsPlumb, 0, -4}).EulerRotation("Spine/ShoulderL", 3.0f, {kArmsPlumb, 0, -4});
+    clip.EulerRotation("Spine/ShoulderR", 0, {kArmsPlumb, 0, 4}).EulerRotation("Spine/ShoulderR", 3.0f, {kArmsPlumb, 0, 4});
     clip.EulerRotation("Spine/Head", 0, {kHeadRest, 0, 0}).EulerRotation("Spine/Head", 3.0f, {kHeadRest, 0, 0});
     return clip;
 }
@@ -85,8 +90,8 @@ AnimationClip CroneClips::Attack() {
     for (auto [arm, side] : {std::pair{"Spine/ShoulderL", -1.0f}, std::pair{"Spine/ShoulderR", 1.0f}})
         clip.EulerRotation(arm, 0, {0, 0, 0})
             .EulerRotation(arm, 0.35f, {-120, 0, 40 * side})
-            .EulerRotation(arm, 0.6f, {-95, -25 * side, 6 * side})
-            .EulerRotation(arm, 0.9f, {-90, -30 * side, 4 * side});
+            .EulerRotation(arm, 0.6f, {-135, -25 * side, 6 * side})
+            .EulerRotation(arm, 0.9f, {-128, -30 * side, 4 * side});
     clip.EulerRotation("Spine", 0, {kStoop, 0, 0})
         .EulerRotation("Spine", 0.35f, {kStoop - 22, 0, 0})
         .EulerRotation("Spine", 0.6f, {kStoop + 12, 0, 0})
