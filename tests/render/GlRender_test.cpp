@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <unistd.h>
 
 #include <SDL2/SDL.h>
@@ -326,18 +328,20 @@ TEST(GlRender, TheBrightnessCurveLiftsOrDeepensTheWholeFinishedFrame) {
     DisplayDefaults restore;
     GlTestScene scene;
     OPEN_OR_SKIP(scene, [&](Scene& s) { AddCamera(s, {0, 0, 0}, {0, 0, 0}, {0.25f, 0.25f, 0.25f, 1}); });
-    struct Case {
-        float gamma;
-        double expected;  // 255 × 0.25^(1/gamma)
-    };
-    for (Case c : {Case{1, 63.75}, Case{2, 127.5}, Case{0.5f, 15.9}}) {
-        Display::gamma = c.gamma;
+    // The curve works on the frame as the tone curve and the sRGB step left it.
+    Display::gamma = 1;
+    scene.Frame();
+    const double plain = scene.Centre().g / 255.0;
+    ASSERT_GT(plain, 0.1);
+    ASSERT_LT(plain, 0.9);
+    for (float gamma : {1.0f, 2.0f, 0.5f}) {
+        Display::gamma = gamma;
         scene.Frame();
-        EXPECT_NEAR(scene.Centre().g, c.expected, 2.5) << c.gamma;
+        EXPECT_NEAR(scene.Centre().g, 255 * std::pow(plain, 1 / gamma), 2.5) << gamma;
         // The widgets go through the same curve, which keeps white white.
         Draw2D::Quad({0, 0}, {10, 10}, Color::white());
         scene.Frame();
-        EXPECT_GE(scene.At(5, 5).g, 254) << c.gamma;
+        EXPECT_GE(scene.At(5, 5).g, 254) << gamma;
     }
 }
 
