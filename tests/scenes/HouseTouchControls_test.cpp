@@ -152,12 +152,16 @@ TEST(HouseTouchControls, AtPhoneAndTabletSizesForEitherHandTheControlsSitApartOn
 
     std::vector<GameObject*> controls;
     GameObject* lookField = nullptr;
-    // The pause panel's controls show alone, and the layout page's stand-ins are no controls.
+    // The pause panel's and the capture replay's controls show alone, and the layout page's stand-ins are no
+    // controls.
     const GameObject* pausePanel = Named(engine, "Settings Panel");
+    const GameObject* replayView = Named(engine, "CaptureReplayView");
     const GameObject* layoutPage = Named(engine, "Touch Layout Page");
-    ASSERT_TRUE(pausePanel && layoutPage);
+    ASSERT_TRUE(pausePanel && replayView && layoutPage);
     for (GameObject* o : engine.scene().AllObjects()) {
-        const bool apart = o->transform().IsChildOf(pausePanel->transform()) || o->transform().IsChildOf(layoutPage->transform());
+        const bool apart = o->transform().IsChildOf(pausePanel->transform()) ||
+                           o->transform().IsChildOf(replayView->transform()) ||
+                           o->transform().IsChildOf(layoutPage->transform());
         if (IsControl(*o) && !apart) controls.push_back(o);
         if (o->GetComponent<player::FixedTouchField>()) lookField = o;
     }
