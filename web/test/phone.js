@@ -107,7 +107,7 @@ async function firstFrameOnASlowPhone(context) {
   await page.close();
 }
 
-// A desktop browser: no touch screen, so the menu is played with the keyboard, and Return starts the house.
+// A desktop browser: no touch screen, so the menu is played with the keyboard.
 async function desktopStartsTheHouse(browser) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const page = await context.newPage();
@@ -122,8 +122,11 @@ async function desktopStartsTheHouse(browser) {
   };
   check(await seen(/first frame drawn/, 60000) && await seen(/Scene 0 "MainMenu" loaded/, 1000),
     'a desktop browser opens on the main menu');
-  await page.waitForTimeout(1000);
-  await page.keyboard.press('Enter');
+  // A first visit shows the photosensitivity notice over the menu: Return reads it, and the next starts.
+  for (let i = 0; i < 2 && !own.some((l) => /Scene 1 "GameScene" loaded/.test(l)); i++) {
+    await page.waitForTimeout(1500);
+    await page.keyboard.press('Enter');
+  }
   check(await seen(/Scene 1 "GameScene" loaded/, 60000), 'Return on the desktop menu starts the house');
   await context.close();
 }
