@@ -9,6 +9,7 @@
 
 #include "content/meshes/BakedBox.h"
 #include "content/meshes/Meshes.h"
+#include "platform/core/Concurrency.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
@@ -207,7 +208,8 @@ void HouseLighting::Bake(platform::Scene& scene) {
         }
     };
     std::vector<std::future<void>> helpers;
-    for (int i = 1; i < kThreads; ++i) helpers.push_back(std::async(std::launch::async, work));
+    const int threads = platform::WorkRunsSideBySide() ? kThreads : 1;
+    for (int i = 1; i < threads; ++i) helpers.push_back(std::async(std::launch::async, work));
     work();
     for (auto& h : helpers) h.get();
     for (std::size_t k = 0; k < targets.size(); ++k) targets[k]->mesh = baked[k];
