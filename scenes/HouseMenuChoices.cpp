@@ -4,7 +4,6 @@
 
 #include "content/meshes/Meshes.h"
 #include "content/meshes/Models.h"
-#include "content/sounds/Sounds.h"
 #include "content/textures/Textures.h"
 #include "items/SpawnManager.h"
 #include "menus/CroneShowManager.h"
@@ -13,7 +12,6 @@
 #include "menus/OutlineControl.h"
 #include "menus/SettingsManager.h"
 #include "menus/TargetObjectsVisibility.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
@@ -22,6 +20,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/HouseLayout.h"
+#include "scenes/MenuMusic.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SettingsPanel.h"
 
@@ -34,18 +33,8 @@ using W = MenuWidgets;
 
 namespace {
 
-GameObject& Piece(GameObject& parent, const std::string& name, const char* clip) {
-    GameObject& o = GameObject::Create(name, &parent.transform());
-    auto& source = o.AddComponent<platform::AudioSource>();
-    source.clip = content::Sounds::Get(clip);
-    source.loop = true;
-    source.spatialBlend = 0;
-    source.bus = platform::AudioBus::Music;
-    // Far under the house: the creaks and her steps are what the player listens for.
-    source.volume = 0.12f;
-    source.playOnAwake = true;
-    return o;
-}
+// Far under the house: the creaks and her steps are what the player listens for.
+constexpr float kMusicVolume = 0.12f;
 
 // A dark portrait on the hall's west wall, between the two doors.
 GameObject& Portrait() {
@@ -134,8 +123,8 @@ void AddHouseMenuChoices(platform::Scene& scene, const HouseMenuChoicesRefs& ref
 
     GameObject& music = scene.CreateObject("House Music");
     auto& pair = manager.AddComponent<menus::GameSceneMusicController>();
-    pair.originalMusicObject = &Piece(music, "Original Music", "menu_music_original");
-    pair.horrorMusicObject = &Piece(music, "Horror Music", "menu_music_horror");
+    pair.originalMusicObject = &AddMenuMusicPiece(music, "Original Music", "menu_music_original", kMusicVolume);
+    pair.horrorMusicObject = &AddMenuMusicPiece(music, "Horror Music", "menu_music_horror", kMusicVolume);
 
     AddSettingsPanel(scene, refs, music);
 }

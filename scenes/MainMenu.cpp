@@ -7,7 +7,6 @@
 #include "content/meshes/CroneModel.h"
 #include "content/meshes/Meshes.h"
 #include "content/meshes/Models.h"
-#include "content/sounds/Sounds.h"
 #include "content/textures/Textures.h"
 #include "menus/AttractMode.h"
 #include "menus/CroneShowUIController.h"
@@ -23,7 +22,6 @@
 #include "menus/SeedInputManager.h"
 #include "menus/UIManager.h"
 #include "platform/animation/Animation.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Application.h"
@@ -38,6 +36,7 @@
 #include "platform/ui/Toggle.h"
 #include "scenes/Layers.h"
 #include "scenes/MenuChoicesPage.h"
+#include "scenes/MenuMusic.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/OpeningFade.h"
 #include "scenes/SettingsPanel.h"
@@ -50,6 +49,8 @@ using platform::Vector3;
 using W = MenuWidgets;
 
 namespace {
+
+constexpr float kMusicVolume = 0.6f;
 
 void Slab(GameObject& room, const std::string& name, Vector3 centre, Vector3 size, const platform::Material& look) {
     GameObject& o = GameObject::Create(name, &room.transform());
@@ -127,17 +128,6 @@ void PhotosensitivityNotice(GameObject& logic, GameObject& front) {
     behaviour.menu = &front;
 }
 
-GameObject& Piece(GameObject& parent, const std::string& name, const char* clip) {
-    GameObject& o = GameObject::Create(name, &parent.transform());
-    auto& source = o.AddComponent<platform::AudioSource>();
-    source.clip = content::Sounds::Get(clip);
-    source.loop = true;
-    source.spatialBlend = 0;
-    source.bus = platform::AudioBus::Music;
-    source.volume = 0.6f;
-    source.playOnAwake = true;
-    return o;
-}
 
 }  // namespace
 
@@ -147,8 +137,8 @@ void MainMenu::Build(platform::Scene& scene) {
     GameObject& menuCrone = Crone();
 
     GameObject& music = scene.CreateObject("Menu Music");
-    GameObject& original = Piece(music, "Original Music", "menu_music_original");
-    GameObject& horror = Piece(music, "Horror Music", "menu_music_horror");
+    GameObject& original = AddMenuMusicPiece(music, "Original Music", "menu_music_original", kMusicVolume);
+    GameObject& horror = AddMenuMusicPiece(music, "Horror Music", "menu_music_horror", kMusicVolume);
 
     GameObject& canvas = W::Canvas("Menu Canvas", 0);
     // The title goes with the buttons: the settings panel takes the middle of the screen.

@@ -1,0 +1,22 @@
+#include "scenes/MenuMusic.h"
+
+#include "content/sounds/Sounds.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+
+namespace scenes {
+
+platform::GameObject& AddMenuMusicPiece(platform::GameObject& parent, const std::string& name, const char* clip,
+                                        float volume) {
+    auto& o = platform::GameObject::Create(name, &parent.transform());
+    auto& source = o.AddComponent<platform::AudioSource>();
+    source.clip = content::Sounds::Get(clip);
+    source.loop = true;
+    source.spatialBlend = 0;
+    source.bus = platform::AudioBus::Music;
+    source.volume = volume;
+    source.playOnAwake = true;
+    return o;
+}
+
+}  // namespace scenes

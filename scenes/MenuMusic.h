@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class GameObject;
+}
+
+namespace scenes {
+
+// One of the menu's two looping music pieces, unplaced and on the music bus. The main menu plays it loud;
+// the house keeps it far under the creaks and her steps.
+platform::GameObject& AddMenuMusicPiece(platform::GameObject& parent, const std::string& name, const char* clip,
+                                        float volume);
+
+}  // namespace scenes
