@@ -9,9 +9,13 @@ class Camera;
 namespace menus {
 
 // Gives the player's camera the stored field of view, every frame, so the panel's slider shows at once.
+// The stored angle is the view's height on a 16:9 screen; other screen shapes keep the width it gives.
 class FieldOfViewSetting : public platform::Behaviour {
 public:
     platform::Camera* playerCamera = nullptr;  // the object's own when unset
+
+    // The camera's vertical angle for the stored angle on a screen of `aspect` (width over height).
+    static float HeightFor(float storedDegrees, float aspect);
 
 protected:
     void Awake() override;

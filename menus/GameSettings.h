@@ -11,7 +11,7 @@ class GameSettings {
 public:
     // Picture. Brightness is the gamma of the finished frame.
     static constexpr FloatSetting kBrightness{"Brightness", 1, 0.5f, 2};
-    static constexpr IntSetting kFieldOfView{"FieldOfView", 68, 60, 100};
+    static constexpr IntSetting kFieldOfView{"FieldOfView", 60, 50, 100};
     static constexpr FloatSetting kRenderScale{"RenderScale", 1, 0.5f, 1};
     // 0: 30 frames a second, 1: 60, 2: as many as come.
     static constexpr IntSetting kFrameCap{"FrameCap", 1, 0, 2};
@@ -32,7 +32,7 @@ public:
     // Comfort and safety.
     static constexpr IntSetting kPhotosensitivityNoticeSeen{"PhotosensitivityNoticeSeen", 0, 0, 1};
     static constexpr IntSetting kReduceFlashing{"ReduceFlashing", 0, 0, 1};
-    // Percent of the camera's jolts (the hard landing's dip) that reaches the eye.
+    // Percent of the camera's jolts (the hard landing's dip) and of the head's bob that reaches the eye.
     static constexpr IntSetting kCameraShake{"CameraShake", 100, 0, 100};
     static constexpr IntSetting kCrosshairDot{"CrosshairDot", 0, 0, 1};
     static constexpr IntSetting kNoiseDisplay{"NoiseDisplay", 0, 0, 1};

@@ -78,7 +78,7 @@ GameObject& UnderBedView(platform::Scene& s, const HouseLayout::Furniture& bed) 
     GameObject& eye = s.CreateObject(std::string(bed.name) + "UnderBedCamera", &view.transform());
     eye.SetTag("MainCamera");
     auto& camera = eye.AddComponent<platform::Camera>();
-    camera.fieldOfView = 68;
+    camera.fieldOfView = 60;
     camera.nearClipPlane = 0.03f;
     eye.AddComponent<menus::FieldOfViewSetting>();
     eye.AddComponent<platform::AudioListener>();

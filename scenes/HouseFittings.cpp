@@ -40,15 +40,18 @@ void Pendant(platform::Scene& scene, const platform::Light& lamp) {
                           black);
     const bool bare = lamp.shade < 0.5f;
     if (!bare)
-        content::Models::Part(o, "Lamp Shade", content::Meshes::Cylinder(), {0, 0.1f, 0}, {0.42f, 0.09f, 0.42f},
+        content::Models::Part(o, "Lamp Shade", content::Meshes::Cylinder(), {0, 0.1f, 0}, {0.5f, 0.12f, 0.5f},
                               {.color = {0.5f, 0.4f, 0.3f, 1}, .roughness = 1,
-                               .emission = {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, 1}});
-    const float bulb = bare ? 1.4f : 1.0f;
+                               .emission = {c.r * 1.6f, c.g * 1.6f, c.b * 1.6f, 1}});
+    const float bulb = bare ? 2.2f : 1.0f;
     content::Models::Part(o, "Lamp Bulb", content::Meshes::Sphere(), {0, -0.02f, 0}, Vector3{0.09f, 0.11f, 0.09f} * bulb,
                           {.color = Color::white(), .roughness = 1, .emission = {c.r * 2.2f, c.g * 2.2f, c.b * 2.2f, 1}});
-    // A faint haze of light round the bulb, laid over the picture: the glow a camera's eye sees.
-    content::Models::Part(o, "Lamp Glow", content::Meshes::Sphere(), {0, -0.02f, 0}, Vector3{0.3f, 0.3f, 0.3f} * bulb,
-                          {.color = {0, 0, 0, 0.22f}, .roughness = 1, .emission = {c.r * 1.2f, c.g * 1.2f, c.b * 1.2f, 1}});
+    // A haze of light round the bulb, laid over the picture, bright near it and fainter farther out: the glow a
+    // camera's eye sees round a lamp in the dark.
+    content::Models::Part(o, "Lamp Halo", content::Meshes::Sphere(), {0, -0.02f, 0}, Vector3{0.2f, 0.2f, 0.2f} * bulb,
+                          {.color = {0, 0, 0, 0.6f}, .roughness = 1, .emission = {c.r * 3, c.g * 3, c.b * 3, 1}});
+    content::Models::Part(o, "Lamp Glow", content::Meshes::Sphere(), {0, -0.02f, 0}, Vector3{0.36f, 0.36f, 0.36f} * bulb,
+                          {.color = {0, 0, 0, 0.14f}, .roughness = 1, .emission = {c.r * 2, c.g * 2, c.b * 2, 1}});
 }
 
 struct Window {

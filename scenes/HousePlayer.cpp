@@ -6,6 +6,7 @@
 #include "content/sounds/Sounds.h"
 #include "menus/CameraShakeScale.h"
 #include "menus/FieldOfViewSetting.h"
+#include "menus/HeadBob.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -131,11 +132,14 @@ GameObject& HousePlayer::Build(platform::Scene& scene, bool touchControls) {
     headAnimation.playAutomatically = false;
     headAnimation.AddClip(content::PlayerClips::LandBad({0, HouseLayout::kPlayerEyeHeight, 0}));
     headRig.AddComponent<menus::CameraShakeScale>().restPosition = {0, HouseLayout::kPlayerEyeHeight, 0};
+    auto& bob = headRig.AddComponent<menus::HeadBob>();
+    bob.body = &body.transform();
+    bob.restPosition = {0, HouseLayout::kPlayerEyeHeight, 0};
 
     GameObject& eye = GameObject::Create("Main Camera", &headRig.transform());
     eye.SetTag("MainCamera");
     auto& camera = eye.AddComponent<platform::Camera>();
-    camera.fieldOfView = 68;
+    camera.fieldOfView = 60;
     camera.nearClipPlane = 0.03f;
     eye.AddComponent<menus::FieldOfViewSetting>();
     eye.AddComponent<platform::AudioListener>();
@@ -144,7 +148,7 @@ GameObject& HousePlayer::Build(platform::Scene& scene, bool touchControls) {
     auto& glow = eye.AddComponent<platform::Light>();
     glow.type = platform::Light::Type::Spot;
     glow.color = {0.6f, 0.68f, 0.85f, 1};
-    glow.intensity = 0.3f;
+    glow.intensity = 0.15f;
     glow.range = 4.5f;
     glow.spotAngle = 130;
 

@@ -191,8 +191,8 @@ void Lamp(platform::Transform* parent, const std::string& name, Vector3 at, plat
     o.transform().SetPosition(at);
     auto& light = o.AddComponent<platform::Light>();
     light.color = color;
-    light.intensity = intensity * 2.8f;  // the figures below are relative: dim rooms, dimmer corners
-    light.range = range;
+    light.intensity = intensity * 3.4f;  // the figures below are relative: dim rooms, dimmer corners
+    light.range = range * 0.75f;
     light.shade = bare ? 0 : 1;
 }
 
@@ -367,17 +367,17 @@ void HouseStructure::Build(platform::Scene& scene) {
 
     // Few, weak, warm lights and a cold one at the broken floor: enough to read the rooms, never to feel safe.
     const platform::Color warm{1.0f, 0.72f, 0.45f, 1}, cold{0.55f, 0.65f, 0.9f, 1}, sick{0.7f, 0.8f, 0.55f, 1};
-    Lamp(root, "Light Hall", {7.3f, 2.6f, 2.0f}, warm, 1.4f, 7);
-    Lamp(root, "Light Hall North", {7.3f, 2.6f, 10.5f}, warm, 0.9f, 6);
-    Lamp(root, "Light Living Room", {3.0f, 2.5f, 3.0f}, warm, 1.45f, 7);
-    Lamp(root, "Light Kitchen", {3.0f, 2.6f, 9.0f}, sick, 1.0f, 7);
-    Lamp(root, "Light Bathroom", {13.0f, 2.6f, 10.0f}, sick, 0.9f, 6);
+    Lamp(root, "Light Hall", {7.3f, 2.6f, 2.0f}, warm, 1.6f, 4.8f);
+    Lamp(root, "Light Hall North", {7.3f, 2.6f, 10.5f}, warm, 0.6f, 4.5f);
+    Lamp(root, "Light Living Room", {3.0f, 2.5f, 3.0f}, warm, 2.9f, 6);
+    Lamp(root, "Light Kitchen", {3.0f, 2.6f, 9.0f}, sick, 1.35f, 5.5f);
+    Lamp(root, "Light Bathroom", {13.0f, 2.6f, 10.0f}, sick, 1.0f, 4.5f);
     Lamp(root, "Light Cellar", {12.0f, 1.8f, 4.0f}, cold, 1.1f, 8, true);
-    Lamp(root, "Light Landing", {7.3f, up + 2.6f, 6.0f}, warm, 1.3f, 8);
-    Lamp(root, "Light Start Bedroom", {3.5f, up + 2.4f, 9.0f}, warm, 1.2f, 7);
-    Lamp(root, "Light Guest Bedroom", {3.0f, up + 2.4f, 3.0f}, warm, 0.95f, 6);
-    Lamp(root, "Light Child Bedroom", {13.0f, up + 2.4f, 10.0f}, cold, 0.7f, 6);
-    Lamp(root, "Light Storeroom", {14.0f, up + 2.6f, 4.5f}, cold, 1.0f, 8);
+    Lamp(root, "Light Landing", {7.3f, up + 2.6f, 6.0f}, warm, 1.45f, 5);
+    Lamp(root, "Light Start Bedroom", {3.5f, up + 2.4f, 9.0f}, warm, 2.0f, 6);
+    Lamp(root, "Light Guest Bedroom", {3.0f, up + 2.4f, 3.0f}, warm, 2.0f, 5.5f);
+    Lamp(root, "Light Child Bedroom", {13.0f, up + 2.4f, 10.0f}, cold, 0.85f, 6);
+    Lamp(root, "Light Storeroom", {14.0f, up + 2.6f, 4.5f}, cold, 1.7f, 8);
 
     platform::RenderSettings::ambientLight = {0.012f, 0.012f, 0.017f, 1};
     platform::RenderSettings::fog = true;

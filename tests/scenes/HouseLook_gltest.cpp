@@ -1,7 +1,7 @@
 // The house drawn as the player sees it, offscreen at 1280 x 720: how bright
 // each room is and whether Crone stands out of the dark. The figures are
-// printed; with CRONEHOUSE_PICTURES set to a folder every picture is kept
-// there too (scripts/screenshots does that for docs/).
+// printed and checked; with CRONEHOUSE_PICTURES set to a folder every picture
+// is kept there too (scripts/screenshots does that for docs/).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,16 +45,16 @@ struct View {
     Vector3 from, to;
 };
 constexpr View kViews[] = {
-    {"Hall", {7.6f, 0, 0.9f}, {7.6f, 1.4f, 11}},
+    {"Hall", {7.8f, 0, 5.3f}, {7.3f, 2.1f, 0.5f}},
     {"LivingRoom", {5.4f, 0, 5.4f}, {1.5f, 1.2f, 1.0f}},
     {"Kitchen", {5.2f, 0, 11.0f}, {0.8f, 1.1f, 6.8f}},
-    {"Bathroom", {11.0f, 0, 11.3f}, {14.5f, 0.9f, 8.5f}},
-    {"Cellar", {15.3f, 0, 7.4f}, {11.5f, 1.0f, 2.0f}},
-    {"Landing", {7.6f, 0, 11.2f}, {7.6f, 1.2f, 1.0f}},
+    {"Bathroom", {10.6f, 0, 11.6f}, {14.5f, 1.2f, 9.0f}},
+    {"Cellar", {14.4f, 0, 6.0f}, {11.5f, 1.8f, 2.0f}},
+    {"Landing", {7.6f, 0, 9.6f}, {7.6f, 1.3f, 1.0f}},
     {"StartBedroom", {5.3f, 0, 6.7f}, {1.2f, 0.9f, 11.0f}},
     {"GuestBedroom", {5.3f, 0, 5.3f}, {1.0f, 0.9f, 1.0f}},
     {"ChildBedroom", {10.8f, 0, 8.7f}, {15.0f, 0.9f, 11.3f}},
-    {"Storeroom", {10.8f, 0, 7.4f}, {14.0f, 0.2f, 3.0f}},
+    {"Storeroom", {11.4f, 0, 6.4f}, {14.0f, 1.2f, 3.0f}},
 };
 
 struct Figures {
@@ -175,11 +175,12 @@ TEST(HouseLook, EveryRoomIsDarkButReadableWithItsLampsForHighlights) {
         std::printf("%-13s mean %5.1f  below 16 %5.1f %%  over 120 %5.2f %%  over 180 %5.2f %%\n",
                     std::string(room.name).c_str(), f.mean, f.below16, f.over120, f.over180);
         house.Keep("room-" + std::string(room.name));
-        // Readable on a phone, moody rather than black; a lamp's glow in every view; the dark stays dark.
-        EXPECT_GE(f.mean, 20) << room.name;
+        // Readable on a phone, moody rather than flat: lamps bright enough to be highlights, and a good part
+        // of the picture left in the dark.
+        EXPECT_GE(f.mean, 25) << room.name;
         EXPECT_LE(f.mean, 50) << room.name;
-        EXPECT_GT(f.over120, 0.01) << room.name;
-        EXPECT_GT(f.below16, 20) << room.name;
+        EXPECT_GE(f.over180, 0.5) << room.name;
+        EXPECT_GE(f.below16, 30) << room.name;
     }
 }
 

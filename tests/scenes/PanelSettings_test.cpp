@@ -89,7 +89,7 @@ TEST(PanelSettings, EachStoredSettingActsInTheHouseAndAnOutOfRangeOneFallsBackWi
     };
     const std::vector<Case> cases = {
         {"FieldOfView", 90, [](HouseRun& r) { EXPECT_FLOAT_EQ(PlayerFieldOfView(r), 90); }},
-        {"FieldOfView", 150, [](HouseRun& r) { EXPECT_FLOAT_EQ(PlayerFieldOfView(r), 68); }, true},
+        {"FieldOfView", 150, [](HouseRun& r) { EXPECT_FLOAT_EQ(PlayerFieldOfView(r), 60); }, true},
         {"Brightness", 1.5f, [](HouseRun&) { EXPECT_FLOAT_EQ(platform::Display::gamma, 1.5f); }},
         {"Brightness", std::string("bright"), [](HouseRun&) { EXPECT_FLOAT_EQ(platform::Display::gamma, 1); }, true},
         {"RenderScale", 0.5f, [](HouseRun&) { EXPECT_FLOAT_EQ(platform::Display::renderScale, 0.5f); }},
@@ -133,7 +133,7 @@ TEST(PanelSettings, EachStoredSettingActsInTheHouseAndAnOutOfRangeOneFallsBackWi
 TEST(PanelSettings, AnEmptyStoreKeepsTodaysGame) {
     HouseRun run(1);
     for (int i = 0; i < 3; ++i) run.engine.RunFrame(house_scenario::kDt);
-    EXPECT_FLOAT_EQ(PlayerFieldOfView(run), 68);
+    EXPECT_FLOAT_EQ(PlayerFieldOfView(run), 60);
     EXPECT_FLOAT_EQ(platform::Display::gamma, 1);
     EXPECT_FLOAT_EQ(platform::Display::renderScale, 1);
     EXPECT_EQ(platform::Application::targetFrameRate, 60);
