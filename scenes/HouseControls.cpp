@@ -5,6 +5,7 @@
 #include "items/ItemPickupSystem.h"
 #include "items/UseDoor.h"
 #include "items/UseObject.h"
+#include "menus/CaptionBacking.h"
 #include "menus/Captions.h"
 #include "menus/GameLanguage.h"
 #include "menus/LocalizedText.h"
@@ -52,11 +53,11 @@ platform::GameObject& AddHouseControls(platform::Scene& scene, platform::Transfo
     if (auto* use = scene.FindObjectOfType<items::UseObject>(true); use && use->pcInteractIcon)
         Name(&use->pcInteractIcon->gameObject(), player::Action::Use, {"[{key}] 使用", "[{key}] Use"});
     if (auto* door = scene.FindObjectOfType<items::UseDoor>(true); door && door->pcInteractIcon)
-        Name(&door->pcInteractIcon->gameObject(), player::Action::Use, {"{key}", "{key}"});
+        Name(&door->pcInteractIcon->gameObject(), player::Action::Use, {"[{key}] 开门", "[{key}] Open"});
     for (auto* bed : scene.FindObjectsOfType<player::HideUnderBedTrigger>(true))
         if (bed->hideButton) Name(&bed->hideButton->gameObject(), player::Action::Hide, {"[{key}]", "[{key}]"});
     if (auto* traps = scene.FindObjectOfType<player::BearTrapManager>(true); traps && traps->releaseButton)
-        Name(&traps->releaseButton->gameObject(), player::Action::Release, {"按住 {key} 挣脱", "Hold {key} to break free"});
+        Name(&traps->releaseButton->gameObject(), player::Action::Release, {"[{key}] 按住挣脱", "[{key}] Hold to break free"});
 
     auto& canvasObject = scene.CreateObject("CaptionsCanvas");
     canvasObject.SetLayer(Layers::UI);
@@ -67,6 +68,15 @@ platform::GameObject& AddHouseControls(platform::Scene& scene, platform::Transfo
     captions.listener = eye;
     // From the top down, well above the prompts in the lower middle of the screen.
     for (int i = 0; i < kCaptionLines; ++i) {
+        // A dark box under the words keeps them readable over a lamp: near white on at most a fifth of what
+        // lies behind is better than 4.5 to 1.
+        auto& backing = scene.CreateObject("Caption " + std::to_string(i) + " Backing", &canvasObject.transform());
+        backing.SetLayer(Layers::UI);
+        backing.AddComponent<platform::RectTransform>();
+        auto& box = backing.AddComponent<platform::Image>();
+        box.color = {0.02f, 0.02f, 0.03f, 0.8f};
+        box.raycastTarget = false;
+        box.SetEnabled(false);
         auto& line = scene.CreateObject("Caption " + std::to_string(i), &canvasObject.transform());
         line.SetLayer(Layers::UI);
         line.AddComponent<platform::RectTransform>().SetFixed({0.5f, kCaptionTop - kCaptionStep * static_cast<float>(i)},
@@ -76,6 +86,9 @@ platform::GameObject& AddHouseControls(platform::Scene& scene, platform::Transfo
         text.alignment = platform::TextAnchor::MiddleCenter;
         text.raycastTarget = false;
         captions.lines.push_back(&text);
+        auto& fit = backing.AddComponent<menus::CaptionBacking>();
+        fit.line = &text;
+        fit.box = &box;
     }
     return canvasObject;
 }

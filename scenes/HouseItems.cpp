@@ -6,18 +6,21 @@
 #include "content/meshes/Meshes.h"
 #include "content/meshes/Models.h"
 #include "content/sounds/Sounds.h"
+#include "content/textures/Textures.h"
 #include "items/ItemPickupSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HeldItemShadow.h"
 #include "scenes/HouseCabinets.h"
 #include "scenes/HouseControlPictures.h"
 #include "scenes/HouseLayout.h"
@@ -332,6 +335,15 @@ HouseHandItems AddHouseItems(platform::Scene& scene, const HouseItemsRefs& refs)
                                       .pickupSound = content::Sounds::Get(item.sound),
                                       .requireNonKinematic = item.loose});
     }
+
+    GameObject& shadow = scene.CreateObject("HeldItemShadow");
+    shadow.transform().SetLocalScale({0.3f, 1, 0.3f});
+    auto& heldShadow = shadow.AddComponent<HeldItemShadow>();
+    heldShadow.feet = &refs.player->transform();
+    heldShadow.blob = &shadow.AddComponent<platform::MeshRenderer>(
+        Meshes::Plane(), Material{.color = {0, 0, 0, 0.7f}, .texture = content::Textures::BlobTexture(), .roughness = 1});
+    heldShadow.blob->SetEnabled(false);
+    for (const Item& item : kItems) heldShadow.heldItems.push_back(hands.*item.hand);
 
     GameObject& icon = Widget(scene, canvasObject, "PickupIcon", {0.5f, 0.5f}, {36, 36});
     auto& iconImage = icon.AddComponent<platform::Image>();

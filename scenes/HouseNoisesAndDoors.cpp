@@ -135,9 +135,9 @@ void AddDoorRay(platform::Scene& s, const HouseNoisesAndDoorsRefs& refs, platfor
     use.doorLayer = Layers::Mask(Layers::Doors);
     use.playerCamera = refs.playerCamera;
     use.usePCControl = refs.usePCControl;
-    auto& icon = Widget(s, canvas, "DoorPromptE", {0.5f, 0.38f}, {56, 56}, {0, 0, 0, 0.55f});
+    auto& icon = Widget(s, canvas, "DoorPromptE", {0.5f, 0.38f}, {200, 48}, {0, 0, 0, 0.55f});
     icon.raycastTarget = false;
-    Label(s, icon.gameObject(), "E", 30);
+    Label(s, icon.gameObject(), "[E] 开门", 28);
     icon.gameObject().SetActive(false);
     use.pcInteractIcon = &icon;
     auto& button = Widget(s, canvas, "DoorButton", {}, {}, {0.1f, 0.1f, 0.1f, 0.6f});

@@ -115,7 +115,7 @@ GameObject& AddHouseTraps(platform::Scene& scene, const HouseTrapsRefs& refs) {
         manager.releaseButton = &button.AddComponent<platform::Button>();
         GameObject& label = scene.CreateObject("Label", &button.transform());
         auto& text = label.AddComponent<platform::Text>();
-        text.text = "按住 F 挣脱";
+        text.text = "[F] 按住挣脱";
         text.fontSize = 28;
         text.alignment = platform::TextAnchor::MiddleCenter;
         text.raycastTarget = false;
