@@ -26,7 +26,7 @@ struct Meaning {
 };
 
 // By the clip's name: the numbered variants of a sound share one caption.
-constexpr std::array<Meaning, 17> kMeanings = {{
+constexpr std::array<Meaning, 23> kMeanings = {{
     {"creak_", "木板吱嘎作响", "A floorboard creaks"},
     {"bell", "铃铛响了", "The bell rings"},
     {"plate_fall", "盘子摔落", "A plate falls"},
@@ -44,6 +44,12 @@ constexpr std::array<Meaning, 17> kMeanings = {{
     {"chase_theme", "追逐开始了", "The chase begins"},
     {"madman_roar", "疯子在咆哮", "The madman roars"},
     {"chain_fall", "铁链落地", "A chain drops"},
+    {"heartbeat", "心跳加快", "Heartbeat quickens"},
+    {"room_tone_hall", "座钟嘀嗒作响", "A clock ticks"},
+    {"room_tone_kitchen", "水龙头在滴水", "A tap drips"},
+    {"room_tone_bathroom", "水管咔哒作响", "The pipes tick"},
+    {"room_tone_cellar", "地窖里滴着水", "Water drips in the cellar"},
+    {"room_tone_bedroom", "风吹着钉死的窗", "Wind at the boarded window"},
 }};
 
 struct Side {
@@ -64,6 +70,11 @@ constexpr std::array<Side, 8> kSides = {{
 
 // Closer than this a sound is at the player's side, whichever way they face.
 constexpr float kBeside = 0.75f;
+
+// The heart is captioned as it quickens past 110 beats a minute, not at every beat; it must calm below 100
+// before it is captioned again, so a pulse hovering at the mark does not flicker.
+constexpr double kQuickBeatSeconds = 60.0 / 110;
+constexpr double kCalmBeatSeconds = 60.0 / 100;
 
 }  // namespace
 
@@ -119,7 +130,17 @@ void Captions::OnDisable() {
         if (t) t->text.clear();
 }
 
+bool Captions::HeartQuickened(double beatTime) {
+    const double interval = lastBeat_ ? beatTime - *lastBeat_ : kCalmBeatSeconds * 2;
+    lastBeat_ = beatTime;
+    const bool wasRacing = racing_;
+    if (interval < kQuickBeatSeconds) racing_ = true;
+    if (interval > kCalmBeatSeconds) racing_ = false;
+    return racing_ && !wasRacing;
+}
+
 void Captions::Heard(const platform::PlayedSound& sound) {
+    if (sound.clip == "heartbeat" && !HeartQuickened(sound.time)) return;
     if (lines.empty() || !listener || !player::Controls::ReadSwitch(kEnabledKey, false)) return;
     const float distance =
         sound.spatialBlend >= 0.5f ? platform::Vector3::Distance(sound.position, listener->position()) : 0;

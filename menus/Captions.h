@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,8 @@ namespace menus {
 
 // Written captions for the sounds that tell the player something (a board creaks, the bell, something falls, a
 // door, Crone's steps and voice, a trap, the chase), each with the side it came from, fainter the farther it
-// was, in the chosen language. Shown only while the player has them switched on; a sound already on screen is
-// refreshed, not repeated.
+// was, in the chosen language; the heart as it quickens and the room's own sound as the player comes in. Shown
+// only while the player has them switched on; a sound already on screen is refreshed, not repeated.
 class Captions : public platform::Behaviour {
 public:
     static constexpr const char* kEnabledKey = "CaptionsEnabled";
@@ -54,7 +55,11 @@ private:
         float loudness = 0;
     };
     void ApplySize();
+    // Whether the beat at `beatTime` is the one where the heart has begun to race.
+    bool HeartQuickened(double beatTime);
     std::vector<Shown> shown_;
+    std::optional<double> lastBeat_;
+    bool racing_ = false;
     bool large_ = false;
 };
 

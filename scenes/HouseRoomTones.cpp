@@ -31,6 +31,11 @@ void HouseRoomTones::Update() {
         const float target = tone.clip == here ? volume : 0.0f;
         float& v = tone.source->volume;
         v = v < target ? std::min(target, v + step) : std::max(target, v - step);
+        // A room's tone starts as the player comes in and rests once faded out: the silent rooms cost no
+        // mixing, and the start tells the captions which room's sound is now heard.
+        const bool playing = tone.source->isPlaying();
+        if (v > 0 && !playing) tone.source->Play();
+        if (v <= 0 && playing) tone.source->Stop();
     }
 }
 
@@ -45,7 +50,7 @@ void AddHouseRoomTones(platform::Scene& scene, const platform::Transform* player
         source.loop = true;
         source.spatialBlend = 0;
         source.volume = 0;
-        source.playOnAwake = true;
+        source.playOnAwake = false;
         tones.tones.push_back({clip, &source});
     }
 }

@@ -15,7 +15,8 @@ namespace scenes {
 
 // Each room's own quiet sound over the house's hum: the player hears the
 // clock in the hall, the drip in the kitchen, the vault in the cellar. The
-// tone of the room the player is in swells in as the one left behind fades.
+// tone of the room the player is in swells in as the one left behind fades
+// out and stops.
 class HouseRoomTones : public platform::Behaviour {
 public:
     struct Tone {

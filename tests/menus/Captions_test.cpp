@@ -117,3 +117,44 @@ TEST(Captions, HeardSoundsShowOnlyWhenSwitchedOnFainterWithDistanceAndFadeAway) 
     world.Frames(1, kDt);
     EXPECT_EQ(world.captions->lines[0]->fontSize, world.captions->largeFontSize);
 }
+
+// The heart is a caption when it begins to race, not one every beat: it must calm before it is captioned again.
+TEST(Captions, TheHeartIsCaptionedAsItQuickensNotAtEveryBeat) {
+    CaptionWorld world;
+    menus::GameLanguage::Choose(menus::Language::English);
+    platform::StoredSettings::SetInt(Captions::kEnabledKey, 1);
+    world.Frames(1, kDt);
+    double t = 0;
+    const auto beat = [&](double interval) {
+        t += interval;
+        world.captions->Heard({.time = t, .clip = "heartbeat"});
+        return world.captions->lines[0]->text + world.captions->lines[1]->text;
+    };
+    const auto waitOut = [&] { world.Frames(static_cast<int>(world.captions->showSeconds / kDt) + 2, kDt); };
+    EXPECT_EQ(beat(1.0), "");
+    EXPECT_EQ(beat(0.8), "") << "75 a minute is calm";
+    EXPECT_EQ(beat(0.5), "Heartbeat quickens") << "120 a minute";
+    waitOut();
+    for (double interval : {0.5, 0.45, 0.58, 0.4}) EXPECT_EQ(beat(interval), "") << "still racing at " << 60 / interval;
+    EXPECT_EQ(beat(0.7), "") << "calmed";
+    EXPECT_EQ(beat(0.5), "Heartbeat quickens") << "and racing again";
+}
+
+TEST(Captions, EachRoomsOwnSoundIsNamedInBothLanguages) {
+    CaptionWorld world;
+    struct Case {
+        const char* clip;
+        const char* chinese;
+        const char* english;
+    };
+    for (Case c : {Case{"room_tone_hall", "座钟嘀嗒作响", "A clock ticks"}, Case{"room_tone_kitchen", "水龙头在滴水", "A tap drips"},
+                   Case{"room_tone_bathroom", "水管咔哒作响", "The pipes tick"},
+                   Case{"room_tone_cellar", "地窖里滴着水", "Water drips in the cellar"},
+                   Case{"room_tone_bedroom", "风吹着钉死的窗", "Wind at the boarded window"}}) {
+        const platform::PlayedSound sound{.clip = c.clip, .position = {0, 0, 6}, .spatialBlend = 0};
+        menus::GameLanguage::Choose(menus::Language::Chinese);
+        EXPECT_EQ(world.captions->Line(sound), c.chinese);
+        menus::GameLanguage::Choose(menus::Language::English);
+        EXPECT_EQ(world.captions->Line(sound), c.english);
+    }
+}

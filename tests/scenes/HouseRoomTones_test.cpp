@@ -22,9 +22,9 @@ TEST(HouseRoomTones, EveryRoomHasATonePlayedInTheHouseAndKindredRoomsShareOne) {
     for (const auto& room : scenes::HouseLayout::Rooms()) {
         SCOPED_TRACE(std::string(room.name));
         const std::string_view tone = HouseRoomTones::ToneOfRoom(room.name);
-        bool played = false;
-        for (const auto& t : tones->tones) played = played || (t.clip == tone && t.source->clip && t.source->isPlaying());
-        EXPECT_TRUE(played) << "its tone loops in the house";
+        bool looped = false;
+        for (const auto& t : tones->tones) looped = looped || (t.clip == tone && t.source->clip && t.source->loop);
+        EXPECT_TRUE(looped) << "its tone loops in the house";
     }
     EXPECT_NE(HouseRoomTones::ToneOfRoom("Kitchen"), HouseRoomTones::ToneOfRoom("Cellar"));
     EXPECT_NE(HouseRoomTones::ToneOfRoom("Bathroom"), HouseRoomTones::ToneOfRoom("StartBedroom"));
@@ -33,7 +33,7 @@ TEST(HouseRoomTones, EveryRoomHasATonePlayedInTheHouseAndKindredRoomsShareOne) {
 }
 
 // Going down to the cellar, the hall's clock fades out and the vault's hum
-// fades in; neither jumps.
+// fades in; neither jumps, and the room left rests once it is silent.
 TEST(HouseRoomTones, TheRoomThePlayerIsInSwellsInAsTheRoomLeftFades) {
     house_scenario::HouseRun house(1);
     ASSERT_TRUE(house.WaitForControl());
@@ -56,6 +56,8 @@ TEST(HouseRoomTones, TheRoomThePlayerIsInSwellsInAsTheRoomLeftFades) {
     for (int i = 0; i < 3 * house_scenario::kFps; ++i) house.engine.RunFrame(house_scenario::kDt);
     EXPECT_FLOAT_EQ(hall->volume, tones->volume);
     EXPECT_EQ(cellar->volume, 0);
+    EXPECT_TRUE(hall->isPlaying());
+    EXPECT_FALSE(cellar->isPlaying());
 
     house.body->transform().SetPosition({13, -1.2f, 5});
     float biggestStep = 0, lastHall = hall->volume, lastCellar = cellar->volume;
@@ -68,6 +70,8 @@ TEST(HouseRoomTones, TheRoomThePlayerIsInSwellsInAsTheRoomLeftFades) {
     EXPECT_EQ(hall->volume, 0);
     EXPECT_FLOAT_EQ(cellar->volume, tones->volume);
     EXPECT_LT(biggestStep, tones->volume / 10) << "a fade, not a cut";
+    EXPECT_FALSE(hall->isPlaying());
+    EXPECT_TRUE(cellar->isPlaying());
 }
 
 }  // namespace
