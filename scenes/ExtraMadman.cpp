@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/ChaseMusicLayers.h"
 #include "scenes/ExtraLayout.h"
 #include "scenes/ExtraWidgets.h"
 #include "scenes/Layers.h"
@@ -90,6 +91,10 @@ extra::MadEnemyAI& AddExtraMadman(platform::Scene& scene, const ExtraMadmanRefs&
     ai.chaseMusicSource = &Source(music, 0, 500);
     ai.chaseMusicSource->clip = content::Sounds::Get("chase_theme");
     ai.chaseMusicSource->volume = 0.7f;
+    ai.chaseMusicSource->bus = platform::AudioBus::Music;
+    // He chases from his release to the end without pause: the tune builds up as the house's does.
+    AddChaseMusicLayers(music, *ai.chaseMusicSource, ai.chaseMusicSource->volume, &ai,
+                        refs.player ? &refs.player->transform() : nullptr);
     // Held until the cutscene lets him loose: a first frame before that would start his chase at once.
     ai.SetEnabled(false);
     for (GameObject* screen : {&attackView, &blood.gameObject(), &blackout.gameObject(), &gameOver}) screen->SetActive(false);

@@ -2,10 +2,11 @@
 
 #include "content/sounds/Sounds.h"
 #include "hunter/ChaseMusicManager.h"
+#include "hunter/Crone_AI.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "scenes/HouseChaseLayers.h"
+#include "scenes/ChaseMusicLayers.h"
 
 namespace scenes {
 
@@ -22,27 +23,7 @@ void AddHouseChaseMusic(platform::Scene& scene, hunter::Crone_AI* crone, const p
     music.maxVolume = 0.8f;
     music.targetEnemy = crone;
 
-    auto& build = o.AddComponent<HouseChaseLayers>();
-    build.music = &music;
-    build.tune = &source;
-    build.crone = crone;
-    build.player = player;
-    // The drums as soon as the chase is sure, the strings as it drags on or
-    // she closes in, the shrieks for her last rush; all together they still
-    // stay clear of clipping.
-    const struct {
-        const char* clip;
-        float after, within, volume;
-    } layers[] = {{"chase_pulse", 2, 12, 0.42f}, {"chase_strings", 8, 7, 0.32f}, {"chase_frenzy", 18, 3.5f, 0.28f}};
-    for (const auto& l : layers) {
-        auto& layerSource = o.AddComponent<platform::AudioSource>();
-        layerSource.clip = content::Sounds::Get(l.clip);
-        layerSource.loop = true;
-        layerSource.spatialBlend = 0;
-        layerSource.playOnAwake = false;
-        layerSource.volume = 0;
-        build.layers.push_back({&layerSource, l.after, l.within, l.volume});
-    }
+    AddChaseMusicLayers(o, source, music.maxVolume, crone, player).chasing = &music.isPlayingChaseMusic;
 }
 
 }  // namespace scenes

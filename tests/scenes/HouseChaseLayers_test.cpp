@@ -11,16 +11,16 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
-#include "scenes/HouseChaseLayers.h"
+#include "scenes/ChaseMusicLayers.h"
 
 namespace {
 
-using scenes::HouseChaseLayers;
+using scenes::ChaseMusicLayers;
 using house_scenario::kDt;
 
-int LayersIn(const HouseChaseLayers& music, float seconds, float distance) {
+int LayersIn(const ChaseMusicLayers& music, float seconds, float distance) {
     int in = 0;
-    for (const auto& l : music.layers) in += HouseChaseLayers::Strength(l, seconds, distance) >= 1;
+    for (const auto& l : music.layers) in += ChaseMusicLayers::Strength(l, seconds, distance) >= 1;
     return in;
 }
 
@@ -28,7 +28,7 @@ int LayersIn(const HouseChaseLayers& music, float seconds, float distance) {
 // longer it lasts or the nearer she is, all of them for her last rush.
 TEST(HouseChaseLayers, MoreLayersComeInAsTheChaseLastsAndAsSheNears) {
     house_scenario::HouseRun house(1);
-    const auto* music = house.engine.scene().FindObjectOfType<HouseChaseLayers>(true);
+    const auto* music = house.engine.scene().FindObjectOfType<ChaseMusicLayers>(true);
     ASSERT_NE(music, nullptr);
     ASSERT_GE(music->layers.size(), 3u);
     for (const auto& l : music->layers) ASSERT_NE(l.source->clip, nullptr);
@@ -55,7 +55,7 @@ TEST(HouseChaseLayers, MoreLayersComeInAsTheChaseLastsAndAsSheNears) {
 // However far the chase has built, the tune and its layers together never clip.
 TEST(HouseChaseLayers, TheWholeBuildPlaysWithoutClipping) {
     house_scenario::HouseRun house(1);
-    const auto* music = house.engine.scene().FindObjectOfType<HouseChaseLayers>(true);
+    const auto* music = house.engine.scene().FindObjectOfType<ChaseMusicLayers>(true);
     const auto* manager = house.engine.scene().FindObjectOfType<hunter::ChaseMusicManager>(true);
     ASSERT_TRUE(music && manager && manager->chaseMusic);
     const std::vector<float>& tune = manager->chaseMusic->samples();
@@ -76,7 +76,7 @@ TEST(HouseChaseLayers, TheWholeBuildPlaysWithoutClipping) {
 TEST(HouseChaseLayers, InAChaseTheLayersBuildOnTheTunesBeatAndStopCleanlyWithIt) {
     house_scenario::HouseRun house(3);
     ASSERT_TRUE(house.WaitForControl());
-    auto* music = house.engine.scene().FindObjectOfType<HouseChaseLayers>(true);
+    auto* music = house.engine.scene().FindObjectOfType<ChaseMusicLayers>(true);
     auto* manager = house.engine.scene().FindObjectOfType<hunter::ChaseMusicManager>(true);
     ASSERT_TRUE(music && manager && music->tune);
 
