@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "scenes/HouseSettling.h"
 
 namespace scenes {
 
@@ -16,6 +17,14 @@ void AddHouseAmbience(platform::Scene& scene) {
     // Under the creaks and her steps, never over them.
     source.volume = 0.45f;
     source.playOnAwake = true;
+
+    auto& settlingSource = o.AddComponent<platform::AudioSource>();
+    settlingSource.spatialBlend = 0;
+    settlingSource.playOnAwake = false;
+    auto& settling = o.AddComponent<HouseSettling>();
+    settling.source = &settlingSource;
+    for (const char* name : {"settle_creak_1", "settle_creak_2", "settle_creak_3", "settle_tick_1", "settle_tick_2"})
+        if (const platform::AudioClip* clip = content::Sounds::Get(name)) settling.sounds.push_back(clip);
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "content/sounds/Envelope.h"
 #include "content/sounds/Noise.h"
 #include "content/sounds/NoiseLoop.h"
+#include "content/sounds/Oscillator.h"
 #include "content/sounds/Signal.h"
 #include "content/sounds/SoundParts.h"
 
@@ -15,6 +16,7 @@ namespace content {
 namespace {
 
 using P = SoundParts;
+constexpr float kTwoPi = 6.28318530718f;
 
 Signal BoardCreak(int rate, std::uint32_t seed, float length, float from, float to, float resonance) {
     Signal s(rate, length);
@@ -27,19 +29,28 @@ Signal BoardCreak(int rate, std::uint32_t seed, float length, float from, float 
     return s;
 }
 
-// A small hand bell: the partials of a bell are not harmonic, and the low
-// hum outlasts the bright strike.
+// A cast bronze bell: its partials sit at the hum, prime, minor third, fifth
+// and nominal of a bell, not at a string's harmonics, each split in two by
+// the casting's small unevenness so it warbles as it dies; the low hum goes
+// on long after the bright strike of the clapper has gone.
 Signal Bell(int rate) {
-    Signal s(rate, 3.5f);
-    const float f = 740;
-    P::Ring(s, 0,
-            {{f * 0.5f, 5.0f, 0.45f}, {f, 4.2f, 1}, {f * 1.183f, 3.4f, 0.6f}, {f * 1.506f, 2.8f, 0.5f},
-             {f * 2.0f, 2.2f, 0.45f}, {f * 2.514f, 1.8f, 0.3f}, {f * 2.662f, 1.6f, 0.25f}, {f * 3.011f, 1.2f, 0.2f},
-             {f * 4.166f, 0.8f, 0.12f}},
-            0.3f);
-    P::Click(s, 0, 11, 3000, 0.006f, 0.3f);
-    s.NormalizePeak(0.75f);
-    s.FadeEdges(0, 0.3f);
+    Signal s(rate, 6.5f);
+    const float f = 620;
+    struct Partial {
+        float ratio, decay, amp;
+    };
+    const Partial partials[] = {{0.5f, 9.0f, 0.5f},   {1.0f, 7.0f, 1},      {1.187f, 5.5f, 0.7f}, {1.506f, 4.2f, 0.45f},
+                                {2.0f, 3.6f, 0.6f},   {2.512f, 2.4f, 0.35f}, {2.667f, 2.0f, 0.3f}, {3.011f, 1.4f, 0.22f},
+                                {4.166f, 0.8f, 0.14f}, {5.433f, 0.45f, 0.08f}};
+    for (const Partial& p : partials) {
+        // Partners a few cents apart beat slowly against each other.
+        P::Ring(s, 0, {{f * p.ratio, p.decay, p.amp}, {f * p.ratio * 1.0023f, p.decay * 0.9f, p.amp * 0.55f}}, 0.22f);
+    }
+    // The iron clapper's blow: a bright knock gone in a few milliseconds.
+    P::Click(s, 0, 11, 2500, 0.008f, 0.5f);
+    P::NoiseHit(s, 0, 12, 3800, 2, 0.02f, 0.25f);
+    s.NormalizePeak(0.8f);
+    s.FadeEdges(0, 0.6f);
     return s;
 }
 
@@ -118,11 +129,42 @@ Signal DoorLocked(int rate) {
     return s;
 }
 
+// A bear trap going off: the pan's catch gives, the coiled springs leap
+// with a twang, and some 30 ms later the iron jaws slam together, their
+// teeth clashing one after another; the chain rattles as it settles.
 Signal TrapSnap(int rate) {
-    Signal s(rate, 0.6f);
-    P::Click(s, 0, 51, 1500, 0.03f, 1);
-    P::Ring(s, 0, {{1180, 0.35f, 1}, {2730, 0.25f, 0.8f}, {4090, 0.18f, 0.6f}, {5560, 0.12f, 0.4f}}, 0.3f);
-    P::Thump(s, 0, 110, 0.5f, 0.1f, 0.6f);
+    Signal s(rate, 0.8f);
+    P::Click(s, 0, 51, 2500, 0.006f, 0.5f);
+    // The springs: a sproing sliding down as the coils let go, buzzing on the frame.
+    {
+        Oscillator coil(Oscillator::Shape::Triangle, rate);
+        Biquad body = Biquad::BandPass(rate, 900, 1.5f);
+        s.Layer(0.002f, 0.22f, [&](float t) {
+            const float f = 210 + 420 * std::exp(-t * 28) + 25 * std::sin(kTwoPi * 31 * t);
+            return body.Process(coil.Next(f)) * std::exp(-t * 16) * 0.9f;
+        });
+    }
+    const float clash = 0.03f;
+    // The jaws meet: a hard crack, the base thumping the floor, and the teeth
+    // striking a tooth at a time across a few milliseconds, ringing high.
+    P::Click(s, clash, 52, 1200, 0.02f, 1);
+    P::NoiseHit(s, clash, 53, 2600, 1.2f, 0.04f, 0.8f);
+    P::Thump(s, clash, 105, 0.6f, 0.1f, 0.6f);
+    const float teeth[] = {0, 0.0025f, 0.0045f, 0.0075f, 0.011f};
+    float gain = 1;
+    for (float d : teeth) {
+        P::Click(s, clash + d, 54 + static_cast<std::uint32_t>(d * 10000), 4000, 0.004f, 0.5f * gain);
+        gain *= 0.8f;
+    }
+    P::Ring(s, clash, {{1480, 0.45f, 1}, {2390, 0.35f, 0.8f}, {3710, 0.28f, 0.6f}, {5230, 0.18f, 0.45f}, {6890, 0.1f, 0.3f}}, 0.3f);
+    // The chain jumps with the frame and falls back link by link.
+    const float links[] = {0.12f, 0.16f, 0.19f, 0.235f, 0.27f, 0.32f};
+    gain = 0.35f;
+    for (float at : links) {
+        P::Click(s, at, 60 + static_cast<std::uint32_t>(at * 1000), 3000, 0.006f, gain);
+        P::Ring(s, at, {{3300, 0.05f, 1}, {4800, 0.03f, 0.5f}}, 0.08f * gain / 0.35f);
+        gain *= 0.75f;
+    }
     s.NormalizePeak(0.9f);
     s.FadeEdges(0, 0.05f);
     return s;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 
 #include "content/sounds/Biquad.h"
 #include "content/sounds/NoiseLoop.h"
 #include "content/sounds/Signal.h"
+#include "content/sounds/SoundParts.h"
 
 namespace content {
 
@@ -81,35 +84,63 @@ Signal ChaseTheme(int rate) {
     return s;
 }
 
-// Room tone of an old house: a low rumble, wind at the windows and now and
-// then a board settling far away.
+// The bed of the house's sound: a low rumble and wind at the windows in slow
+// gusts, never quite still. The house's settling comes over it at random
+// (SettlingCreak, FarTicks), played by the scene.
 Signal HouseAmbience(int rate) {
     const float period = 12;
     NoiseLoop rumbleNoise(1101, rate, period);
     NoiseLoop windNoise(1102, rate, period);
+    NoiseLoop whistleNoise(1103, rate, period);
     Biquad rumble = Biquad::LowPass(rate, 120);
     Biquad rumble2 = Biquad::LowPass(rate, 120);
     Biquad wind = Biquad::BandPass(rate, 500, 0.8f);
-    Biquad creakBody = Biquad::BandPass(rate, 480, 8);
-    const float creaks[2] = {2.5f, 8.1f};
+    Biquad whistle = Biquad::BandPass(rate, 1150, 9);
     Signal s = Signal::Loop(rate, period, [&](float t) {
         float v = rumble2.Process(rumble.Process(rumbleNoise.At(t))) * 3.0f;
         float gust = 0.5f + 0.3f * std::sin(kTwoPi * t / period) + 0.2f * std::sin(kTwoPi * 3 * t / period);
         wind.SetBandPass(450 + 250 * gust, 0.8f);
         v += wind.Process(windNoise.At(t)) * gust * 0.25f;
-        float since = SinceLast(t, period, creaks, 2);
-        if (since < 0.6f) {
-            float pulses = std::fmod(since * (45 - 20 * since), 1.0f) < 0.1f ? 1.0f : 0.0f;
-            v += creakBody.Process(pulses) * std::sin(3.14159265f * since / 0.6f) * 0.5f;
-        } else {
-            creakBody.Process(0);
-        }
+        // At the height of a gust the wind finds a gap in a frame and whistles thinly.
+        const float whistleLevel = std::max(0.0f, gust - 0.7f);
+        whistle.SetBandPass(1050 + 200 * gust, 9);
+        v += whistle.Process(whistleNoise.At(t)) * whistleLevel * 0.9f;
         return v;
     });
     s.NormalizePeak(0.4f);
     return s;
 }
 
+// Far away the old frame gives a little under its own weight: a slow, dark
+// groan gliding down, dulled by the walls between and trailing off the rooms.
+Signal SettlingCreak(int rate, std::uint32_t seed, float length, float from, float to, float resonance) {
+    Signal s(rate, length + 0.4f);
+    SoundParts::Creak(s, 0, length, from, to, resonance, seed, 1);
+    Biquad walls = Biquad::LowPass(rate, 1400, 0.7f);
+    for (float& x : s.samples()) x = walls.Process(x);
+    const Signal dry = s;
+    s.Add(dry, 0.07f, 0.35f);
+    s.Add(dry, 0.16f, 0.2f);
+    s.NormalizePeak(0.6f);
+    s.FadeEdges(0.01f, 0.1f);
+    return s;
+}
+
+// A beam or a pipe cooling somewhere in the walls: a few small dull ticks.
+Signal FarTicks(int rate, std::uint32_t seed, std::initializer_list<float> ticks) {
+    Signal s(rate, 0.9f);
+    float gain = 1;
+    for (float at : ticks) {
+        SoundParts::NoiseHit(s, at, seed++, 1700, 3, 0.03f, 0.6f * gain);
+        SoundParts::Ring(s, at, {{1320, 0.06f, 1}, {2270, 0.04f, 0.5f}}, 0.25f * gain);
+        gain *= 0.8f;
+    }
+    Biquad walls = Biquad::LowPass(rate, 2500, 0.7f);
+    for (float& x : s.samples()) x = walls.Process(x);
+    s.NormalizePeak(0.5f);
+    s.FadeEdges(0, 0.05f);
+    return s;
+}
 
 // A music-box tine: a few inharmonic partials that ring and die away.
 float Tine(float f, float t) {
@@ -190,6 +221,11 @@ void AddChaseMusic(std::vector<platform::AudioClip>& out, int rate) {
 
 void AddHouseAmbience(std::vector<platform::AudioClip>& out, int rate) {
     out.push_back(HouseAmbience(rate).ToClip("house_ambience"));
+    out.push_back(SettlingCreak(rate, 1111, 1.1f, 70, 38, 340).ToClip("settle_creak_1"));
+    out.push_back(SettlingCreak(rate, 1112, 0.8f, 55, 85, 420).ToClip("settle_creak_2"));
+    out.push_back(SettlingCreak(rate, 1113, 1.4f, 90, 45, 300).ToClip("settle_creak_3"));
+    out.push_back(FarTicks(rate, 1121, {0, 0.21f, 0.33f}).ToClip("settle_tick_1"));
+    out.push_back(FarTicks(rate, 1131, {0, 0.14f, 0.38f, 0.47f}).ToClip("settle_tick_2"));
 }
 
 void AddMenuOriginal(std::vector<platform::AudioClip>& out, int rate) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "Figures.h"
 #include "WavFile.h"
@@ -42,7 +43,7 @@ struct Expect {
 const Expect kExpected[] = {
     {"creak_1", Kind::Creak, 0.4f, 1.2f, 1000, 6000},          {"creak_2", Kind::Creak, 0.4f, 1.2f, 1000, 6000},
     {"creak_3", Kind::Creak, 0.4f, 1.2f, 1000, 6000},          {"creak_4", Kind::Creak, 0.4f, 1.2f, 1000, 6000},
-    {"bell", Kind::Ring, 1.5f, 4, 1000, 3000},
+    {"bell", Kind::Ring, 4, 8, 500, 3000},
     {"footstep_wood_1", Kind::Impact, 0.15f, 0.4f, 50, 1500},  {"footstep_wood_2", Kind::Impact, 0.15f, 0.4f, 50, 1500},
     {"footstep_wood_3", Kind::Impact, 0.15f, 0.4f, 50, 1500},  {"footstep_wood_4", Kind::Impact, 0.15f, 0.4f, 50, 1500},
     {"footstep_rug_1", Kind::Impact, 0.15f, 0.4f, 30, 1000},   {"footstep_rug_2", Kind::Impact, 0.15f, 0.4f, 30, 1000},
@@ -56,7 +57,7 @@ const Expect kExpected[] = {
     {"plate_fall_1", Kind::Impact, 0.4f, 1.2f, 2000, 9000},    {"plate_fall_2", Kind::Impact, 0.4f, 1.2f, 2000, 9000},
     {"bottle_fall_1", Kind::Impact, 0.4f, 1.2f, 2000, 9000},   {"bottle_fall_2", Kind::Impact, 0.4f, 1.2f, 2000, 9000},
     {"door_open", Kind::Event, 0.8f, 2, 1000, 6000},           {"door_close", Kind::Event, 0.4f, 1.2f, 50, 1500},
-    {"door_locked", Kind::Impact, 0.3f, 1, 500, 4000},         {"trap_snap", Kind::Impact, 0.3f, 1, 800, 6000},
+    {"door_locked", Kind::Impact, 0.3f, 1, 500, 4000},         {"trap_snap", Kind::Event, 0.3f, 1, 800, 8000},
     {"trap_release", Kind::Event, 0.5f, 1.5f, 800, 6000},
     {"crouch", Kind::Cloth, 0.25f, 0.8f, 3000, 12000},         {"stand", Kind::Cloth, 0.25f, 0.8f, 3000, 12000},
     {"fall_thud", Kind::Impact, 0.4f, 1.2f, 30, 1200},         {"air_rush", Kind::Loop, 1.5f, 6, 3000, 12000},
@@ -73,6 +74,9 @@ const Expect kExpected[] = {
     {"room_tone_bathroom", Kind::Loop, 6, 30, 100, 8000},      {"room_tone_cellar", Kind::Loop, 6, 30, 10, 3000},
     {"room_tone_bedroom", Kind::Loop, 6, 30, 100, 3000},
     {"chase_strings", Kind::Loop, 4, 30, 100, 3000},           {"chase_frenzy", Kind::Loop, 4, 30, 500, 8000},             {"house_ambience", Kind::Loop, 6, 60, 100, 3000},
+    {"settle_creak_1", Kind::Creak, 0.6f, 2, 150, 3000},      {"settle_creak_2", Kind::Creak, 0.6f, 2, 150, 3000},
+    {"settle_creak_3", Kind::Creak, 0.6f, 2, 150, 3000},      {"settle_tick_1", Kind::Impact, 0.4f, 1.2f, 500, 6000},
+    {"settle_tick_2", Kind::Impact, 0.4f, 1.2f, 500, 6000},
     {"crawl_under", Kind::Cloth, 0.4f, 1.2f, 1500, 12000},     {"crawl_out", Kind::Cloth, 0.4f, 1.2f, 1500, 12000},
     {"padlock_unlock", Kind::Event, 0.5f, 1.2f, 800, 8000},    {"combination_unlock", Kind::Event, 0.7f, 1.5f, 300, 8000},
     {"board_hit_1", Kind::Impact, 0.4f, 1, 50, 3000},          {"board_hit_2", Kind::Event, 0.6f, 1.4f, 50, 3000},
@@ -233,11 +237,14 @@ std::size_t StrongestOnset(const std::vector<float>& db, std::size_t from, std::
 }
 
 // Every step is heel then ball of the foot: a second blow 50-100 ms after the
-// first, the whole over in 120-200 ms (down 20 dB from its loudest), and no
-// two of a floor's four the same.
+// first, the whole over in 120-200 ms (down 20 dB from its loudest), no two
+// of a floor's four the same, and each floor plainly brighter or duller than
+// the others (a quarter apart in zero crossings at least).
 TEST(GameSounds, FootstepsAreTwoPartStepsOfAFifthOfASecondEachUnlikeTheOthers) {
+    std::vector<std::pair<float, std::string>> brightness;
     for (const char* floor : {"wood", "rug", "tile", "stone", "gravel"}) {
         std::vector<std::vector<float>> envelopes;
+        float crossings = 0;
         for (int i = 1; i <= 4; ++i) {
             const std::string name = std::string("footstep_") + floor + "_" + std::to_string(i);
             SCOPED_TRACE(name);
@@ -260,8 +267,14 @@ TEST(GameSounds, FootstepsAreTwoPartStepsOfAFifthOfASecondEachUnlikeTheOthers) {
                 EXPECT_GT(apart, 1) << "a copy of another step";
             }
             envelopes.push_back(db);
+            crossings += Figures::Of(clip->samples(), clip->sampleRate()).crossingsPerSecond / 4;
         }
+        brightness.emplace_back(crossings, floor);
     }
+    std::sort(brightness.begin(), brightness.end());
+    for (std::size_t i = 1; i < brightness.size(); ++i)
+        EXPECT_GT(brightness[i].first, 1.25f * brightness[i - 1].first)
+            << brightness[i].second << " sounds like " << brightness[i - 1].second;
 }
 
 // Crone limps: the good foot lands heavy, the bad one is dragged, then set
@@ -284,6 +297,84 @@ TEST(GameSounds, CronesStepsLimpWithAHeavyFallADragAndALightTap) {
             EXPECT_GT(std::max(first, second) / std::min(first, second), 1.5f) << "an even gait at " << pace << " s";
         }
     }
+}
+
+// Loudness in dB of each `seconds` of a clip.
+std::vector<float> LevelsDb(const std::vector<float>& s, int rate, float seconds) {
+    const auto w = static_cast<std::size_t>(rate * seconds);
+    std::vector<float> db;
+    for (std::size_t at = 0; at + w <= s.size(); at += w) db.push_back(20 * std::log10(std::max(Figures::Rms(s, at, at + w), 1e-10f)));
+    return db;
+}
+
+// Frequencies of the spectrum's peaks within 20 dB of the strongest, in a
+// Hann-windowed stretch of `s` from `from` seconds, for `length` seconds, up to `top` Hz.
+std::vector<float> SpectralPeaks(const std::vector<float>& s, int rate, float from, float length, float top) {
+    const auto first = static_cast<std::size_t>(from * rate), n = static_cast<std::size_t>(length * rate);
+    const float step = 1 / length;
+    std::vector<float> magnitude;
+    for (float f = step; f < top; f += step) {
+        double re = 0, im = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double hann = 0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(n));
+            const double x = s[first + i] * hann, phase = 2 * M_PI * f * double(i) / rate;
+            re += x * std::cos(phase);
+            im -= x * std::sin(phase);
+        }
+        magnitude.push_back(static_cast<float>(std::hypot(re, im)));
+    }
+    const float strongest = *std::max_element(magnitude.begin(), magnitude.end());
+    std::vector<float> peaks;
+    for (std::size_t i = 1; i + 1 < magnitude.size(); ++i)
+        if (magnitude[i] > magnitude[i - 1] && magnitude[i] >= magnitude[i + 1] && magnitude[i] > strongest * 0.1f)
+            peaks.push_back(step * static_cast<float>(i + 1));
+    return peaks;
+}
+
+// The bell is a bell, not an organ pipe: above its lowest partial some of
+// its partials fall between the harmonics, and it rings on for seconds,
+// taking well over two of them to die down by 30 dB.
+TEST(GameSounds, TheBellRingsLongWithPartialsOffTheHarmonics) {
+    const platform::AudioClip* bell = content::Sounds::Instance().Find("bell");
+    ASSERT_NE(bell, nullptr);
+    const int rate = bell->sampleRate();
+    const std::vector<float> peaks = SpectralPeaks(bell->samples(), rate, 0.3f, 0.2f, 6000);
+    ASSERT_GE(peaks.size(), 4u) << "a bell has many partials";
+    int between = 0;
+    for (float p : peaks) {
+        const float ratio = p / peaks.front();
+        between += std::fabs(ratio - std::round(ratio)) > 0.15f;
+    }
+    EXPECT_GE(between, 2) << "partials between the harmonics of " << peaks.front() << " Hz";
+
+    const std::vector<float> db = LevelsDb(bell->samples(), rate, 0.1f);
+    const float strike = *std::max_element(db.begin(), db.begin() + 3);
+    std::size_t down30 = 0;
+    while (down30 < db.size() && db[down30] > strike - 30) ++down30;
+    EXPECT_GE(down30 * 0.1f, 2.5f) << "30 dB down after " << down30 * 0.1f << " s";
+    EXPECT_GT(db[static_cast<std::size_t>(4 / 0.1f)], strike - 50) << "still heard at 4 s";
+}
+
+// A trap going off is two blows, as the eye sees it: the springs leap, and a
+// few hundredths of a second later the jaws clash, the loudest blow of all,
+// their metal ringing on after it.
+TEST(GameSounds, TheTrapSnapsInTwoTheSpringsThenTheJawsClashingAndRinging) {
+    const platform::AudioClip* trap = content::Sounds::Instance().Find("trap_snap");
+    ASSERT_NE(trap, nullptr);
+    const std::vector<float> db = LevelsDb(trap->samples(), trap->sampleRate(), 0.005f);
+    const float loudest = *std::max_element(db.begin(), db.end());
+    std::size_t clash = 2;
+    for (std::size_t i = 2; i < 16; ++i)
+        if (db[i] - db[i - 1] > db[clash] - db[clash - 1]) clash = i;
+    EXPECT_GE(clash * 5, 20u) << "the jaws follow the springs";
+    EXPECT_LE(clash * 5, 50u);
+    EXPECT_GT(db[clash] - db[clash - 1], 6) << "a blow of its own";
+    for (std::size_t i = 1; i < clash; ++i) EXPECT_GT(db[i], loudest - 30) << "the springs sound at " << i * 5 << " ms";
+    EXPECT_LT(*std::max_element(db.begin(), db.begin() + static_cast<std::ptrdiff_t>(clash)), loudest - 3)
+        << "under the clash";
+    const std::size_t ring = clash + 40;
+    EXPECT_GT(db[ring], loudest - 40) << "the jaws still ring 200 ms on";
+    EXPECT_LT(db[ring], loudest - 10);
 }
 
 // sox reads the same files: its length, peak and loudness must agree with ours.

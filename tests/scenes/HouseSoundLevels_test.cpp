@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "HouseRun.h"
+#include "content/sounds/Sounds.h"
+#include "platform/audio/internal/AudioSystem.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "days/DayManager.h"
 #include "hunter/Crone_AI.h"
 #include "noise/SoundFloor.h"
@@ -80,26 +83,78 @@ TEST(HouseSoundLevels, TheRugIsTheSoftestFloorAndTheHardFloorsStayWithinAFewDeci
     EXPECT_LT(loudestHard - quietestHard, 4);
 }
 
-// The house's hum is always there under everything: no stretch of more than
-// two seconds of it, as it plays in the house, falls below -60 dBFS.
-TEST(HouseSoundLevels, TheHouseAmbienceNeverFallsSilentForTwoSeconds) {
-    house_scenario::HouseRun house(1);
-    const platform::GameObject* ambience = house.engine.scene().Find("HouseAmbience");
-    ASSERT_NE(ambience, nullptr);
-    const auto* source = ambience->GetComponent<platform::AudioSource>();
-    ASSERT_TRUE(source && source->clip);
-    const std::vector<float>& s = source->clip->samples();
-    const std::size_t window = static_cast<std::size_t>(source->clip->sampleRate()) / 10;
-    float quietRun = 0, longestQuiet = 0;
-    // Twice round, so a quiet stretch across the loop's seam counts whole.
-    for (std::size_t from = 0; from + window <= 2 * s.size(); from += window) {
+// Loudness in dBFS of each tenth of a second of `samples`.
+std::vector<float> TenthsDb(const std::vector<float>& samples, int rate) {
+    const std::size_t window = static_cast<std::size_t>(rate) / 10;
+    std::vector<float> db;
+    for (std::size_t from = 0; from + window <= samples.size(); from += window) {
         double sum = 0;
-        for (std::size_t i = from; i < from + window; ++i) sum += double(s[i % s.size()]) * s[i % s.size()];
-        const float db = 20 * static_cast<float>(std::log10(std::max(std::sqrt(sum / double(window)) * source->volume, 1e-10)));
+        for (std::size_t i = from; i < from + window; ++i) sum += double(samples[i]) * samples[i];
+        db.push_back(20 * static_cast<float>(std::log10(std::max(std::sqrt(sum / double(window)), 1e-10))));
+    }
+    return db;
+}
+
+// The house's sound is always there under everything: over a minute and a
+// half of the house, its hum and the settling played over it, mixed as they
+// were played, never fall below -60 dBFS for more than two seconds. The
+// settling comes at uneven gaps, creaks and ticks both, each softer than the
+// softest footstep so it never passes for a board under a foot.
+TEST(HouseSoundLevels, TheHouseAmbienceMixedAsPlayedNeverFallsSilentForTwoSeconds) {
+    house_scenario::HouseRun house(1);
+    ASSERT_TRUE(house.WaitForControl());
+    for (platform::Behaviour* ai : house.engine.scene().FindBehavioursByClassName("Crone_AI", true)) {
+        ai->SetEnabled(false);
+        if (auto* agent = ai->gameObject().GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(false);
+    }
+    for (int i = 0; i < 90 * house_scenario::kFps; ++i) house.engine.RunFrame(house_scenario::kDt);
+    const double end = house.engine.time().gameTime();
+
+    const auto& plays = house.engine.System<platform::AudioSystem>().plays();
+    const auto bed = std::find_if(plays.begin(), plays.end(), [](const auto& p) { return p.clip == "house_ambience"; });
+    ASSERT_NE(bed, plays.end());
+    const platform::AudioClip* hum = content::Sounds::Instance().Find("house_ambience");
+    ASSERT_NE(hum, nullptr);
+    const int rate = hum->sampleRate();
+    std::vector<float> mix(static_cast<std::size_t>((end - bed->time) * rate), 0.0f);
+    for (std::size_t i = 0; i < mix.size(); ++i) mix[i] = hum->samples()[i % hum->samples().size()] * bed->volume;
+
+    float softestStep = 0;
+    for (scenes::FloorSurface surface : kSurfaces)
+        for (const platform::AudioClip* step : scenes::FootstepClipsOf(surface))
+            softestStep = std::min(softestStep, HeardDb(*step, house.movement->footstepAudioSource->volume));
+    std::vector<double> settles;
+    int creaks = 0, ticks = 0;
+    for (const auto& p : plays) {
+        if (p.clip.rfind("settle_", 0) != 0) continue;
+        const platform::AudioClip* clip = content::Sounds::Instance().Find(p.clip);
+        ASSERT_NE(clip, nullptr);
+        ASSERT_EQ(clip->sampleRate(), rate);
+        EXPECT_LT(HeardDb(*clip, p.volume), softestStep) << p.clip << " at " << p.time << " s";
+        const auto first = static_cast<std::size_t>((p.time - bed->time) * rate);
+        for (std::size_t i = 0; i < clip->samples().size() && first + i < mix.size(); ++i)
+            mix[first + i] += clip->samples()[i] * p.volume;
+        settles.push_back(p.time);
+        creaks += p.clip.rfind("settle_creak", 0) == 0;
+        ticks += p.clip.rfind("settle_tick", 0) == 0;
+    }
+    EXPECT_GE(creaks, 2);
+    EXPECT_GE(ticks, 2);
+    ASSERT_GE(settles.size(), 8u) << "the house settles every few seconds";
+    float shortestGap = 1e9f, longestGap = 0;
+    for (std::size_t i = 1; i < settles.size(); ++i) {
+        shortestGap = std::min(shortestGap, static_cast<float>(settles[i] - settles[i - 1]));
+        longestGap = std::max(longestGap, static_cast<float>(settles[i] - settles[i - 1]));
+    }
+    EXPECT_GT(longestGap - shortestGap, 2) << "at random, not to a beat";
+
+    float quietRun = 0, longestQuiet = 0, quietest = 0;
+    for (float db : TenthsDb(mix, rate)) {
         quietRun = db < -60 ? quietRun + 0.1f : 0;
         longestQuiet = std::max(longestQuiet, quietRun);
+        quietest = std::min(quietest, db);
     }
-    EXPECT_LT(longestQuiet, 2);
+    EXPECT_LT(longestQuiet, 2) << "quietest tenth " << quietest << " dBFS";
 }
 
 // The pounding heart with Crone at arm's length is dread, not noise: it
