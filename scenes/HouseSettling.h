@@ -21,8 +21,8 @@ public:
     std::vector<const platform::AudioClip*> sounds;
     float shortestGap = 3;
     float longestGap = 10;
-    float loudest = 0.3f;   // volume of the nearest-sounding settle
-    float softest = 0.15f;
+    float loudest = 0.24f;  // volume of the nearest-sounding settle
+    float softest = 0.12f;
 
 protected:
     void Update() override;
@@ -31,7 +31,7 @@ private:
     float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
 
     // Its own draws, so the house's settling takes no numbers from the game's random sequence.
-    std::minstd_rand random_{1};
+    std::mt19937 random_{1};
     float untilNext_ = -1;
 };
 

@@ -1,7 +1,10 @@
 #include "content/sounds/HouseSounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "content/sounds/Biquad.h"
 #include "content/sounds/Envelope.h"
@@ -42,9 +45,30 @@ Signal Bell(int rate) {
     const Partial partials[] = {{0.5f, 9.0f, 0.5f},   {1.0f, 7.0f, 1},      {1.187f, 5.5f, 0.7f}, {1.506f, 4.2f, 0.45f},
                                 {2.0f, 3.6f, 0.6f},   {2.512f, 2.4f, 0.35f}, {2.667f, 2.0f, 0.3f}, {3.011f, 1.4f, 0.22f},
                                 {4.166f, 0.8f, 0.14f}, {5.433f, 0.45f, 0.08f}};
+    // Seconds of ringing: each partial turns as a phasor and dies by a fixed
+    // factor a sample, so the long tail costs a few multiplies a sample.
+    struct Mode {
+        double cosStep, sinStep, re, im, fall, amp;
+    };
+    std::vector<Mode> modes;
     for (const Partial& p : partials) {
         // Partners a few cents apart beat slowly against each other.
-        P::Ring(s, 0, {{f * p.ratio, p.decay, p.amp}, {f * p.ratio * 1.0023f, p.decay * 0.9f, p.amp * 0.55f}}, 0.22f);
+        for (const auto& [ratio, decay, amp] : {std::tuple{p.ratio, p.decay, p.amp}, std::tuple{p.ratio * 1.0023f, p.decay * 0.9f, p.amp * 0.55f}}) {
+            const double step = double(kTwoPi) * f * ratio / rate;
+            modes.push_back({std::cos(step), std::sin(step), 1, 0, std::exp(-6.9078 / (double(decay) * rate)), 0.22 * amp});
+        }
+    }
+    const double attack = 0.0008 * rate;
+    for (std::size_t i = 0; i < s.samples().size(); ++i) {
+        double v = 0;
+        for (Mode& m : modes) {
+            v += m.im * m.amp;
+            const double re = m.re * m.cosStep - m.im * m.sinStep;
+            m.im = m.re * m.sinStep + m.im * m.cosStep;
+            m.re = re;
+            m.amp *= m.fall;
+        }
+        s.samples()[i] += static_cast<float>(v * std::min(1.0, double(i) / attack));
     }
     // The iron clapper's blow: a bright knock gone in a few milliseconds.
     P::Click(s, 0, 11, 2500, 0.008f, 0.5f);
