@@ -44,6 +44,8 @@ void AutoPlayer::StartScene(platform::Engine& engine) {
     yard_.reset();
     if (sceneIndex_ == 1) house_ = std::make_unique<HousePlan>(scene);
     if (sceneIndex_ == 2) yard_ = std::make_unique<YardPlan>(scene);
+    // The madman never stops running at the player: the yard is crossed at a run.
+    driver_.SetSprint(sceneIndex_ == 2);
 }
 
 void AutoPlayer::Feed(platform::Engine& engine, platform::Input& input) {
@@ -89,6 +91,7 @@ void AutoPlayer::PlayTasks(platform::Engine& engine, float now) {
         runner_.Abandon();
         return;
     }
+    if (yard_ && yard_->Fight(senses_, driver_, now)) return;
     if (!runner_.busy()) {
         Task task = house_ ? house_->Next(senses_) : yard_ ? yard_->Next(senses_) : Task{};
         if (!house_ && !yard_) return;

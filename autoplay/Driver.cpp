@@ -27,6 +27,14 @@ float PitchTowards(Vector3 from, Vector3 to) {
 
 float Limit(float v, float most) { return platform::Mathf::Clamp(v, -most, most); }
 
+constexpr float kDiagonal = 1.41421356f;
+
+// A flat direction turned by `degrees` about the vertical (positive turns right).
+Vector3 Turned(Vector3 d, float degrees) {
+    const float a = degrees * platform::Mathf::Deg2Rad;
+    return {d.x * std::cos(a) + d.z * std::sin(a), 0, -d.x * std::sin(a) + d.z * std::cos(a)};
+}
+
 }  // namespace
 
 float Driver::AimError(const Pose& pose, Vector3 point) {
@@ -62,7 +70,12 @@ void Driver::Apply(platform::Input& input, const Pose& pose, float dt) {
                 const Vector3 right{std::cos(yaw), 0, -std::sin(yaw)};
                 v = Vector3::Dot(d, forward);
                 h = Vector3::Dot(d, right);
-                if (!face) face = pose.eye + d * 4 + Vector3{0, -0.3f, 0};
+                if (sprint_) {
+                    // Each axis saturates on its own: the way keeps its direction, the body goes faster.
+                    v = Limit(v * kDiagonal, 1);
+                    h = Limit(h * kDiagonal, 1);
+                }
+                if (!face) face = pose.eye + (sprint_ ? Turned(d, -45) : d) * 4 + Vector3{0, -0.3f, 0};
                 // Walking backwards into the unknown: turn round first.
                 if (!lookAt_ && v < 0.3f) h = v = 0;
             }

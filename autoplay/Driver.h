@@ -26,6 +26,9 @@ public:
     void Tap(platform::Key key) { taps_.push_back(key); }
     // Press and release the primary mouse button.
     void Click() { click_ = true; }
+    // Walk at a run: forward and sideways held at once carry a body further
+    // than either alone, so the view turns half aside from the way it goes.
+    void SetSprint(bool on) { sprint_ = on; }
 
     // Writes the frame's controls and forgets the intents.
     void Apply(platform::Input& input, const Pose& pose, float dt);
@@ -42,6 +45,7 @@ private:
     std::vector<platform::Key> held_;
     bool click_ = false;
     bool buttonHeld_ = false;
+    bool sprint_ = false;
     // The view's degrees per unit of mouse movement, learnt from what the last
     // movement did: the look speed is the player's setting, not ours.
     float degreesPerUnit_ = 2;

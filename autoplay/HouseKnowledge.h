@@ -38,7 +38,7 @@ struct HouseKnowledge {
     static constexpr std::string_view kCabinetKey = "CabinetKey";
     static constexpr std::string_view kMainDoor = "MainDoor";
     static constexpr std::string_view kSafeDoor = "SafeDoor";
-    // Stuck where it lies; nothing in the house frees it.
+    // Stuck where it lies until a body bumps the furniture it lies on.
     static constexpr std::string_view kStuck = "Screwdriver";
     static std::span<const Spot> Spots();
     // Where to stand in the hall to reach the front door's locks.

@@ -38,6 +38,15 @@ float WalkCost(Vector3 from, Vector3 to) {
 
 bool Inside(Vector3 at, Vector3 box) { return Vector3::Distance(at, box) < 0.5f; }
 
+// Right up against the furniture under a thing, on the side a body can reach it from.
+Vector3 BumpStand(Vector3 at, Vector3 feet) {
+    const Vector3 reach = StandNear(at, feet);
+    Vector3 out = reach - at;
+    out.y = 0;
+    if (out.magnitude() < 0.01f) return reach;
+    return Vector3{at.x, reach.y, at.z} + out.normalized() * 0.5f;
+}
+
 std::optional<Vector3> CentreOf(platform::Scene& scene, const std::string& name) {
     GameObject* o = scene.Find(name);
     if (!o) return std::nullopt;
@@ -80,6 +89,7 @@ bool HousePlan::AllLocksGone() const {
 bool HousePlan::ReadyToLeave() const {
     if (!AllLocksGone() || !safeOpen_ || !cabinetOpen_) return false;
     if (rounds_ >= kMostRounds) return true;
+    if (!stuckTaken_) return false;
     for (std::string_view tag : HouseKnowledge::ItemTags())
         if (tag != HouseKnowledge::kStuck && !found_.contains(std::string(tag))) return false;
     return true;
@@ -90,6 +100,8 @@ bool HousePlan::WantsItem(const std::string& tag) const {
         const HouseKnowledge::FrontLock& lock = HouseKnowledge::FrontLocks()[i];
         if (!locks_[i].gone && (lock.tools[0] == tag || lock.tools[1] == tag)) return true;
     }
+    // Not needed for the way out, but worth having once it has been shaken free.
+    if (tag == HouseKnowledge::kStuck) return !stuckTaken_;
     if (tag == HouseKnowledge::kDoorKey) return ReadyToLeave();
     if (tag == HouseKnowledge::kSafeKey) return !safeOpen_;
     if (tag == HouseKnowledge::kCabinetKey) return !cabinetOpen_;
@@ -191,7 +203,10 @@ std::optional<Task> HousePlan::FetchWanted(const Senses& senses) {
     task.what = "pick up " + tag;
     task.stand = Inside(at, scenes::InsideSafe())             ? HouseKnowledge::SafeStand()
                  : Inside(at, scenes::InsideWeaponCabinet()) ? HouseKnowledge::CabinetStand()
+                 : tag == HouseKnowledge::kStuck              ? BumpStand(at, feet)
                                                                : StandNear(at, feet);
+    // Walking into the shelf is what frees it: the walk must end pressed against the front.
+    if (tag == HouseKnowledge::kStuck) task.tolerance = 0.3f;
     const Senses* eyes = &senses;
     task.aim = [eyes, tag, at]() -> std::optional<Vector3> {
         for (const Senses::Sighting& s : eyes->inSight())
@@ -251,6 +266,7 @@ void HousePlan::Finished(TaskEnd end, const Senses& senses) {
     } else if (lastKind_ == "fetch") {
         if (senses.held() == lastSubject_) {
             seen_.erase(lastSubject_);
+            if (lastSubject_ == HouseKnowledge::kStuck) stuckTaken_ = true;
         } else {
             leftAlone_[lastSubject_] = now + kLeaveAlone;
             if (end == TaskEnd::AimFailed) seen_.erase(lastSubject_);

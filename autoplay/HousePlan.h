@@ -57,6 +57,8 @@ private:
     std::set<std::string> unlockedDoors_;
     bool safeOpen_ = false;
     bool cabinetOpen_ = false;
+    // The stuck thing has been freed and had in hand once.
+    bool stuckTaken_ = false;
     std::set<std::size_t> searched_;
     std::set<std::string> found_;
     // Rounds of the house searched to the end; after a few the search stops short.

@@ -24,6 +24,9 @@ struct Task {
     bool click = false;  // the primary mouse button instead of a key
     int presses = 1;
     float settle = 0.6f;  // seconds to wait after each press
+    // Aim and press on the way, as soon as the use is offered within reach,
+    // rather than stopping at the stand first.
+    bool onTheRun = false;
 };
 
 // How a task ended.

@@ -16,6 +16,9 @@ constexpr float kAimHold = 0.1f;
 constexpr float kAimTimeout = 3;
 // No walk in the house takes this long: the way must be barred.
 constexpr float kWalkTimeout = 40;
+// On the run, the aim turns to the target from this near; the use rays reach a little further.
+constexpr float kOnTheRunWithin = 3.5f;
+constexpr float kOnTheRunAimedWithin = 3;
 
 }  // namespace
 
@@ -34,6 +37,17 @@ void TaskRunner::Start(Task task, float now) {
 void TaskRunner::Press(Driver& driver) {
     if (task_->click) driver.Click();
     else driver.Tap(*task_->press);
+}
+
+bool TaskRunner::UseOnTheWay(platform::Scene& scene, const Pose& pose, Driver& driver) {
+    std::optional<platform::Vector3> target = task_->aim ? task_->aim() : std::nullopt;
+    if (!target || platform::Vector3::Distance(pose.eye, *target) > kOnTheRunWithin) return false;
+    driver.LookAt(*target);
+    if (Driver::AimError(pose, *target) > kOnTheRunAimedWithin) return false;
+    if (!task_->prompt.empty() && !Senses::OnScreen(scene, task_->prompt)) return false;
+    Press(driver);
+    --pressesLeft_;
+    return true;
 }
 
 void TaskRunner::Enter(Phase phase, float now) {
@@ -59,6 +73,7 @@ std::optional<TaskEnd> TaskRunner::Step(platform::Scene& scene, const Senses& se
                 return std::nullopt;
             }
             if (heading_) driver.WalkTo(*heading_);
+            if (task_->onTheRun && pressesLeft_ > 0 && UseOnTheWay(scene, pose, driver)) Enter(Phase::Settle, now);
             return std::nullopt;
         }
         case Phase::Look: {

@@ -13,6 +13,7 @@ namespace autoplay {
 
 class Driver;
 class Senses;
+struct Pose;
 
 // Carries out one task: the walk there, the looks, the aim and the presses.
 class TaskRunner {
@@ -33,6 +34,8 @@ private:
     enum class Phase { Walk, Look, Aim, Settle };
     void Enter(Phase phase, float now);
     void Press(Driver& driver);
+    // Presses as soon as the target is in reach and its use is offered; true once pressed.
+    bool UseOnTheWay(platform::Scene& scene, const Pose& pose, Driver& driver);
 
     std::optional<Task> task_;
     Phase phase_ = Phase::Walk;

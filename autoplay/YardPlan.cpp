@@ -16,15 +16,45 @@ constexpr Vector3 kBeforeExitDoor{0, 0, L::kYardLength - 1.7f};
 constexpr Vector3 kBeforeLever{L::kLever.x - 1.5f, 0, L::kLever.z};
 // A step that keeps failing is passed over: the next may still work, and a run must end.
 constexpr int kMostFailures = 4;
-// The boss takes a blow a second and falls after twenty.
-constexpr int kSwings = 24;
+// Round the boss, a step to the yard's side of him: the east wall leaves no
+// room for a circle about the boss himself, and from anywhere on this one
+// the blade still reaches him.
+constexpr Vector3 kFightCentre = L::kBoss + Vector3{-0.7f, 0, 0};
+constexpr float kFightRadius = 3.3f;
+// Twenty blows a second apart fell him; a fight this long has gone wrong.
+constexpr float kLongestFight = 60;
+// The uses of the way out are quick presses: the madman gives no time to linger.
+constexpr float kQuickSettle = 0.3f;
+constexpr float kUseReach = 1.0f;
 
 }  // namespace
+
+bool YardPlan::Fight(const Senses& senses, Driver& driver, float now) {
+    if (step_ != Step::Boss) return false;
+    if (!kite_) {
+        kite_.emplace(kFightCentre, kFightRadius);
+        fightStart_ = now;
+    }
+    // The bricks gone from before the exit door are the proof the boss is down.
+    if (!scene_.Find("BrickPile") || now - fightStart_ > kLongestFight) {
+        kite_.reset();
+        Advance();
+        return false;
+    }
+    kite_->Step(senses, driver, now);
+    return true;
+}
+
+void YardPlan::Advance() {
+    failures_ = 0;
+    if (step_ != Step::Lane) step_ = static_cast<Step>(static_cast<int>(step_) + 1);
+}
 
 Task YardPlan::Next(const Senses& senses) {
     Task task;
     task.press = platform::Key::E;
     task.settle = 1.0f;
+    task.onTheRun = true;
     platform::Scene* scene = &scene_;
     const Senses* eyes = &senses;
     switch (step_) {
@@ -39,18 +69,7 @@ Task YardPlan::Next(const Senses& senses) {
             task.prompt = "PickupPromptE";
             task.settle = 0.3f;
             break;
-        case Step::Boss:
-            task.what = "fight the boss";
-            task.stand = L::kBoss + Vector3{0, 0, -3};
-            task.aim = [scene]() -> std::optional<Vector3> {
-                platform::GameObject* boss = scene->Find("Boss");
-                return boss ? std::optional<Vector3>(boss->transform().position()) : std::nullopt;
-            };
-            task.press.reset();
-            task.click = true;
-            task.presses = kSwings;
-            task.settle = 1.1f;
-            break;
+        case Step::Boss: break;  // fought frame by frame, not as a task
         case Step::Pliers: {
             task.what = "pick up the pliers";
             task.stand = L::kPliersCrate + Vector3{0, 0, -0.9f};
@@ -66,6 +85,8 @@ Task YardPlan::Next(const Senses& senses) {
         case Step::Chain:
             task.what = "take the chain off the exit door";
             task.stand = kBeforeExitDoor;
+            task.tolerance = kUseReach;
+            task.settle = kQuickSettle;
             task.aim = [scene]() -> std::optional<Vector3> {
                 platform::GameObject* chain = scene->Find("Chain");
                 return chain ? std::optional<Vector3>(chain->transform().position()) : std::nullopt;
@@ -74,6 +95,8 @@ Task YardPlan::Next(const Senses& senses) {
         case Step::Lever:
             task.what = "pull the lever";
             task.stand = kBeforeLever;
+            task.tolerance = kUseReach;
+            task.settle = kQuickSettle;
             task.aim = [] { return std::optional<Vector3>(L::kLever); };
             break;
         case Step::ExitDoor:
@@ -81,6 +104,8 @@ Task YardPlan::Next(const Senses& senses) {
             task.stand = kBeforeExitDoor;
             task.aim = [] { return std::optional<Vector3>(Vector3{0, 1.05f, L::kYardLength}); };
             task.presses = 2;
+            task.tolerance = kUseReach;
+            task.settle = 0.5f;
             break;
         case Step::Lane:
             task.what = "walk down the lane";
@@ -95,11 +120,8 @@ void YardPlan::Finished(TaskEnd end, const Senses& senses) {
     bool done = end == TaskEnd::Done;
     if (step_ == Step::Sword) done = senses.held() == "Sword";
     if (step_ == Step::Pliers) done = senses.held() == "Pliers";
-    // The bricks gone from before the exit door are the proof the boss is down.
-    if (step_ == Step::Boss) done = !scene_.Find("BrickPile");
     if (!done && ++failures_ < kMostFailures) return;
-    failures_ = 0;
-    if (step_ != Step::Lane) step_ = static_cast<Step>(static_cast<int>(step_) + 1);
+    Advance();
 }
 
 }  // namespace autoplay

@@ -8,6 +8,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/textures/Textures.h"
 #include "items/ItemPickupSystem.h"
+#include "noise/NewDecorationScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -158,6 +159,19 @@ void BuildWorldItem(GameObject& o, const Item& item) {
     o.AddComponent<platform::Outline>();
 }
 
+// Wedged on its board until someone bumps the shelf: the volume reaches down
+// and out to where a body walking up to the shelf's front presses in, and
+// the jolt frees it where it lies, with a rattle.
+void Stick(platform::Scene& scene, GameObject& lying) {
+    GameObject& reach = scene.CreateObject(lying.name() + "Reach", &lying.transform());
+    reach.SetLayer(Layers::IgnoreRaycast);
+    auto& volume = reach.AddComponent<platform::BoxCollider>();
+    volume.SetTrigger(true);
+    volume.SetSize({1.0f, 0.9f, 1.0f});
+    volume.SetCenter({0, -0.3f, 0});
+    lying.AddComponent<noise::NewDecorationScript>().fallSound = content::Sounds::Get("clink");
+}
+
 const std::vector<platform::Prefab>& DropTemplates() {
     static const std::vector<platform::Prefab> templates = [] {
         std::vector<platform::Prefab> out;
@@ -296,7 +310,7 @@ HouseHandItems AddHouseItems(platform::Scene& scene, const HouseItemsRefs& refs)
             GameObject& lying = scene.Instantiate(DropTemplates()[i], at.at, platform::Quaternion::Euler({0, at.yaw, 0}));
             // Not the hand object's name: others find hand objects by name.
             lying.SetName(std::string(item.tag) + "Pickup" + (set == 0 ? "" : std::to_string(set + 1)));
-            if (item.loose) lying.GetComponent<platform::Rigidbody>()->SetKinematic(true);
+            if (item.loose) Stick(scene, lying);
             lying.SetActive(set == 0);
             hands.itemSets[set].push_back(&lying);
         }

@@ -18,17 +18,21 @@ class WinsTheGame : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WinsTheGame, FindsEveryToolOpensSafeAndCabinetTakesOffTheLocksAndReachesTheYardsEnding) {
     AutoplayRun run(GetParam(), /*croneOn=*/false, 1);
-    run.madmanOff = true;
-    ASSERT_TRUE(run.RunUntil(kWinWithin, [&] { return run.Logged("结局序列播放完毕！"); }))
-        << "no ending within " << kWinWithin << " s of game time";
+    // The screwdriver lies stuck on its board in every layout: in hand, it was knocked loose first.
+    bool screwdriverInHand = false;
+    ASSERT_TRUE(run.RunUntil(kWinWithin, [&] {
+        screwdriverInHand = screwdriverInHand || run.engine().scene().Find("Screwdriver");
+        return run.Logged("结局序列播放完毕！");
+    })) << "no ending within " << kWinWithin << " s of game time";
+    EXPECT_TRUE(screwdriverInHand);
     // The front door opens only with all five locks off and its key in hand.
     EXPECT_TRUE(run.Logged("逃离完成，加载场景 2"));
     // What lies in the safe and the cabinet is seen only once they are open.
-    for (std::string_view tag : autoplay::HouseKnowledge::ItemTags()) {
-        if (tag == autoplay::HouseKnowledge::kStuck) continue;
+    for (std::string_view tag : autoplay::HouseKnowledge::ItemTags())
         EXPECT_TRUE(run.Logged("Autoplay: found " + std::string(tag))) << tag;
-    }
     EXPECT_TRUE(run.Logged("柜门已打开"));
+    // The boss falls with the madman loose in the yard, running at the player all the while.
+    EXPECT_TRUE(run.Logged("【疯子敌人】开始全程追逐模式"));
     EXPECT_TRUE(run.Logged("Boss被击败！"));
     EXPECT_TRUE(run.Logged("出口门：第二次交互完成，播放开门动画"));
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "autoplay/AutoPlayer.h"
-#include "extra/MadEnemyAI.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -45,15 +44,9 @@ public:
                 if (hand) hand(input);
                 player_.Feed(engine_, input);
             });
-            if (madmanOff) SwitchMadmanOff();
         }
         return done();
     }
-
-    // The yard's madman strikes from the cutscene's end and executes on the
-    // fifth blow, long before the boss falls to a sword: he goes for runs that
-    // test the way itself.
-    bool madmanOff = false;
 
 private:
     static platform::Engine::Config Stored(const std::string& path, const std::string& preset, bool croneOn,
@@ -65,11 +58,6 @@ private:
             platform::StoredSettings::Save();
         }
         return {.headless = true, .seed = seed, .settingsPath = path, .keepLogLines = true};
-    }
-    void SwitchMadmanOff() {
-        if (engine_.scene().buildIndex() != 2) return;
-        if (auto* madman = engine_.scene().FindObjectOfType<extra::MadEnemyAI>(); madman && madman->enabled())
-            madman->SetEnabled(false);
     }
 
     std::string path_;
