@@ -38,6 +38,7 @@ const std::vector<std::pair<std::string, std::string>>& Table() {
             {"她记得你藏过的地方", "She remembers where you hid"},
             {"游戏结束", "Game over"},
             {"你没能逃出这座房子", "You did not get out of the house"},
+            {"片刻后回到主菜单", "Back to the main menu in a moment"},
             {"门上还有锁没有打开", "The door still has locks on it"},
             {"需要拿着挂锁钥匙", "Hold the padlock key"},
             {"需要拿着写有密码的纸条", "Hold the paper with the code"},

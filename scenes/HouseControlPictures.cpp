@@ -70,6 +70,11 @@ platform::TextureId HouseControlPictures::Ring() {
     return id;
 }
 
+platform::TextureId HouseControlPictures::Knob() {
+    static const platform::TextureId id = Paint([](float u, float v) { return Circle(u, v, 0.5f, 0.5f, 0.46f); });
+    return id;
+}
+
 // The bed: a mattress on two legs over the lower half of the picture.
 float Bed(float u, float v) {
     float d = Capsule(u, v, 0.12f, 0.62f, 0.88f, 0.62f, 0.06f);

@@ -10,6 +10,8 @@ public:
     static platform::TextureId Stand();
     static platform::TextureId Crouch();
     static platform::TextureId Ring();
+    // The joystick's knob: a round disc to sit in the ring.
+    static platform::TextureId Knob();
     // The hide button: a figure lying under a bed, and the same figure crawling out.
     static platform::TextureId Hide();
     static platform::TextureId Emerge();

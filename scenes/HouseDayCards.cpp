@@ -7,8 +7,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/core/Color.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Draw2D.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Utf8.h"
@@ -17,7 +19,7 @@ namespace scenes {
 
 namespace {
 
-constexpr int kWidth = 768, kHeight = 432;
+constexpr int kSmallest = 180, kLargest = 1920;
 
 // Every day but the last; the last is always "最后一天", "这是最后的机会".
 constexpr const char* kTitles[HouseDayCards::kMostDays - 1] = {"第一天", "第二天", "第三天",
@@ -140,8 +142,9 @@ std::vector<float> Blur(const std::vector<float>& in, int width, int height, int
     return a;
 }
 
-// Blood running down from the lowest inked pixel of some columns of the title.
-void Drips(std::vector<float>& coverage, int width, int height, std::uint32_t seed) {
+// Blood running down from the lowest inked pixel of some columns of the title, stopping short of `stopRow`
+// (the words under it), so nothing runs into them. Their length follows the picture's height.
+void Drips(std::vector<float>& coverage, int width, int height, std::uint32_t seed, int stopRow) {
     for (int x = 0; x < width; ++x) {
         const int group = x / 3;
         if (Hash(group, 0, seed) % 7 != 0) continue;
@@ -149,8 +152,8 @@ void Drips(std::vector<float>& coverage, int width, int height, std::uint32_t se
         for (int y = height - 1; y >= 0 && bottom < 0; --y)
             if (coverage[static_cast<std::size_t>(y) * width + x] > 0.6f) bottom = y;
         if (bottom < 0) continue;
-        const int length = 6 + static_cast<int>(Random01(group, 1, seed) * 38);
-        for (int k = 1; k <= length && bottom + k < height; ++k) {
+        const int length = static_cast<int>((6 + Random01(group, 1, seed) * 38) * static_cast<float>(height) / 432);
+        for (int k = 1; k <= length && bottom + k < std::min(height, stopRow); ++k) {
             float& c = coverage[static_cast<std::size_t>(bottom + k) * width + x];
             c = std::max(c, 1.0f - 0.6f * static_cast<float>(k) / static_cast<float>(length));
         }
@@ -201,7 +204,10 @@ HouseDayCards::Picture HouseDayCards::Paint(int day, const platform::Font* font,
         Letter(subtitle, width, height, *font, words(Subtitle(day, days)).c_str(), h * 0.075f, w / 2, h * 0.39f);
         if (!lettering.level.empty())
             Letter(subtitle, width, height, *font, words(lettering.level).c_str(), h * 0.05f, w / 2, h * 0.46f);
-        Drips(title, width, height, seed);
+        int wordsTop = height;
+        for (std::size_t i = 0; i < subtitle.size() && wordsTop == height; ++i)
+            if (subtitle[i] > 0.05f) wordsTop = static_cast<int>(i / static_cast<std::size_t>(width));
+        Drips(title, width, height, seed, wordsTop - std::max(2, height / 60));
     }
     const std::vector<float> glow = Blur(title, width, height, std::max(2, height / 60));
 
@@ -266,10 +272,16 @@ HouseDayCards::Picture HouseDayCards::Paint(int day, const platform::Font* font,
 
 platform::TextureId HouseDayCards::Card(int day, const Lettering& lettering) {
     if (day < 1 || day > std::clamp(lettering.days, 1, kMostDays)) return 0;
-    static std::map<std::pair<int, Lettering>, platform::TextureId> ids;
-    platform::TextureId& id = ids[{day, lettering}];
+    // At the screen's own size, so the lettering is as sharp as the rest of the screen; never past full HD, which
+    // a card's few seconds do not need.
+    const float shrink = std::min(1.0f, static_cast<float>(kLargest) /
+                                            static_cast<float>(std::max(platform::Screen::width(), platform::Screen::height())));
+    const int width = std::max(kSmallest, static_cast<int>(std::lround(platform::Screen::width() * shrink)));
+    const int height = std::max(kSmallest, static_cast<int>(std::lround(platform::Screen::height() * shrink)));
+    static std::map<std::tuple<int, Lettering, int, int>, platform::TextureId> ids;
+    platform::TextureId& id = ids[{day, lettering, width, height}];
     if (id == 0) {
-        const Picture picture = Paint(day, GameFont(), kWidth, kHeight, lettering);
+        const Picture picture = Paint(day, GameFont(), width, height, lettering);
         id = platform::Draw2D::CreateTexture(picture.width, picture.height, picture.rgba.data());
     }
     return id;

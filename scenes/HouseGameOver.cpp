@@ -30,13 +30,17 @@ platform::GameObject& FullScreen(platform::Scene& s, platform::GameObject& paren
     return o;
 }
 
-void Caption(platform::Scene& s, platform::GameObject& parent, const std::string& text, int size, float y) {
+// In the day cards' colours: the title bone white, the words under it a worn red, light enough to read.
+constexpr platform::Color kBone{0.86f, 0.8f, 0.7f, 1}, kWornRed{0.82f, 0.32f, 0.26f, 1};
+
+void Caption(platform::Scene& s, platform::GameObject& parent, const std::string& text, int size, float y,
+             platform::Color color) {
     auto& o = s.CreateObject(parent.name() + "Text", &parent.transform());
     o.AddComponent<platform::RectTransform>().SetFixed({0.5f, y}, {900, 140});
     auto& t = o.AddComponent<platform::Text>();
     t.text = text;
     t.fontSize = size;
-    t.color = {0.85f, 0.8f, 0.72f, 1};
+    t.color = color;
     t.alignment = platform::TextAnchor::MiddleCenter;
     t.raycastTarget = false;
 }
@@ -63,11 +67,13 @@ void AddHouseGameOverCinematic(platform::Scene& scene, platform::GameObject& gam
 
     // Drawn in order over the cinematic: the black cut, then the title that comes up on it.
     auto& black = FullScreen(scene, gameOverPanel, "CinematicBlack", platform::Color::clear());
-    auto& title = FullScreen(scene, gameOverPanel, "GameOverTitle", {0.05f, 0, 0, 0.85f});
+    auto& title = FullScreen(scene, gameOverPanel, "GameOverTitle", {0.05f, 0.028f, 0.024f, 0.9f});
     // Pictures only: a press goes through them to the replay's button on the title.
     for (platform::GameObject* picture : {&black, &title}) picture->GetComponent<platform::Image>()->raycastTarget = false;
-    Caption(scene, title, "游戏结束", 80, 0.55f);
-    Caption(scene, title, "你没能逃出这座房子", 30, 0.42f);
+    Caption(scene, title, "游戏结束", 80, 0.6f, kBone);
+    Caption(scene, title, "你没能逃出这座房子", 30, 0.48f, kWornRed);
+    // What comes next, so the player is never left wondering whether to press something.
+    Caption(scene, title, "片刻后回到主菜单", 24, 0.38f, kBone);
 
     auto& scare = scene.CreateObject("JumpScareCrone");
     scare.transform().SetPosition(kParkedAt + Vector3{-0.45f, 0, 0});

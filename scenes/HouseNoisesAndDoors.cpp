@@ -26,6 +26,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HouseControlPictures.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/HouseTouchLayout.h"
 #include "scenes/Layers.h"
@@ -140,7 +141,9 @@ void AddDoorRay(platform::Scene& s, const HouseNoisesAndDoorsRefs& refs, platfor
     Label(s, icon.gameObject(), "[E] 开门", 28);
     icon.gameObject().SetActive(false);
     use.pcInteractIcon = &icon;
-    auto& button = Widget(s, canvas, "DoorButton", {}, {}, {0.1f, 0.1f, 0.1f, 0.6f});
+    // Framed in a ring like the other touch buttons.
+    auto& button = Widget(s, canvas, "DoorButton", {}, {}, {1, 1, 1, 0.6f});
+    button.sprite = HouseControlPictures::Ring();
     HouseTouchLayout::Place(*button.gameObject().GetComponent<platform::RectTransform>(),
                             menus::TouchLayout::Control::Door);
     Label(s, button.gameObject(), "开门", 28);

@@ -78,6 +78,7 @@ void BuildTouchControls(platform::Scene& scene, player::PlayerMovement& movement
     auto& knob = Widget(*stick, "Knob", &knobObject);
     knob.sizeDelta = {64, 64};
     auto& knobImage = knobObject->AddComponent<platform::Image>();
+    knobImage.sprite = HouseControlPictures::Knob();
     knobImage.color = {0.85f, 0.82f, 0.78f, 0.55f};
     knobImage.raycastTarget = false;
     auto& joystick = stick->AddComponent<player::Joystick>();

@@ -114,3 +114,34 @@ TEST(DayCards, TheHouseDaySoundsAreTheirOwnAudibleClips) {
 }
 
 }  // namespace
+
+TEST(DayCards, TheTitlesDripsStopShortOfTheWordsUnderIt) {
+    const auto font = OpenFont();
+    ASSERT_NE(font, nullptr);
+    // Bone white is the title and its drips; nothing else on a card is that pale.
+    auto white = [](const HouseDayCards::Picture& p, int x, int y) {
+        const std::uint8_t* px = p.rgba.data() + (static_cast<std::size_t>(y) * p.width + x) * 4;
+        return px[0] > 110 && px[1] > 95 && px[2] > 80;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{768, 432}})
+        for (int day = 1; day <= HouseDayCards::kDays; ++day) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " day " + std::to_string(day));
+            const HouseDayCards::Picture card = HouseDayCards::Paint(day, font.get(), width, height);
+            // The words' line: its letters stand up to nine tenths of their size over the baseline.
+            const float baseline = 0.39f * static_cast<float>(height), size = 0.075f * static_cast<float>(height);
+            int touching = 0;
+            for (int y = static_cast<int>(baseline - 0.9f * size); y <= static_cast<int>(baseline); ++y)
+                for (int x = 0; x < width; ++x) touching += white(card, x, y);
+            EXPECT_EQ(touching, 0) << "a drip runs into the words";
+        }
+}
+
+TEST(DayCards, TheCardIsPaintedAtTheScreensSize) {
+    house_scenario::HouseRun house(1);  // a headless screen of 1280 x 720
+    const platform::TextureId card = HouseDayCards::Card(2);
+    ASSERT_NE(card, 0u);
+    int width = 0, height = 0;
+    ASSERT_TRUE(platform::Draw2D::TextureSize(card, width, height));
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 720);
+}
