@@ -140,8 +140,9 @@ bool Captions::HeartQuickened(double beatTime) {
 }
 
 void Captions::Heard(const platform::PlayedSound& sound) {
-    if (sound.clip == "heartbeat" && !HeartQuickened(sound.time)) return;
     if (lines.empty() || !listener || !player::Controls::ReadSwitch(kEnabledKey, false)) return;
+    // Followed only while captions are on: switched on mid-chase, the racing heart is captioned at its next beat.
+    if (sound.clip == "heartbeat" && !HeartQuickened(sound.time)) return;
     const float distance =
         sound.spatialBlend >= 0.5f ? platform::Vector3::Distance(sound.position, listener->position()) : 0;
     if (distance > audibleDistance) return;

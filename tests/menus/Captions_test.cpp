@@ -119,10 +119,10 @@ TEST(Captions, HeardSoundsShowOnlyWhenSwitchedOnFainterWithDistanceAndFadeAway) 
 }
 
 // The heart is a caption when it begins to race, not one every beat: it must calm before it is captioned again.
+// Switched on while it races, the captions name it at its next beat.
 TEST(Captions, TheHeartIsCaptionedAsItQuickensNotAtEveryBeat) {
     CaptionWorld world;
     menus::GameLanguage::Choose(menus::Language::English);
-    platform::StoredSettings::SetInt(Captions::kEnabledKey, 1);
     world.Frames(1, kDt);
     double t = 0;
     const auto beat = [&](double interval) {
@@ -131,6 +131,12 @@ TEST(Captions, TheHeartIsCaptionedAsItQuickensNotAtEveryBeat) {
         return world.captions->lines[0]->text + world.captions->lines[1]->text;
     };
     const auto waitOut = [&] { world.Frames(static_cast<int>(world.captions->showSeconds / kDt) + 2, kDt); };
+    beat(0.4);
+    beat(0.4);
+    platform::StoredSettings::SetInt(Captions::kEnabledKey, 1);
+    EXPECT_EQ(beat(0.4), "");
+    EXPECT_EQ(beat(0.4), "Heartbeat quickens") << "racing when switched on";
+    waitOut();
     EXPECT_EQ(beat(1.0), "");
     EXPECT_EQ(beat(0.8), "") << "75 a minute is calm";
     EXPECT_EQ(beat(0.5), "Heartbeat quickens") << "120 a minute";

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "HouseRun.h"
+#include "menus/Captions.h"
+#include "menus/GameLanguage.h"
 #include "platform/audio/internal/AudioSystem.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/ui/Text.h"
 #include "scenes/HouseHeartbeat.h"
 
 namespace {
@@ -36,14 +41,29 @@ TEST(HouseHeartbeat, TheHeartQuickensAndGrowsLouderAsSheNearsAndRacesInAChase) {
 }
 
 // Crone held overhead, then farther off, then out of hearing: the beats the
-// player hears come fast, then slower, then not at all.
+// player hears come fast, then slower, then not at all, and with captions on
+// the racing heart is captioned once, not at every beat.
 TEST(HouseHeartbeat, InTheHouseTheBeatsFollowHowNearSheIs) {
     house_scenario::HouseRun house(1);
     ASSERT_TRUE(house.WaitForControl());
+    platform::StoredSettings::SetInt(menus::Captions::kEnabledKey, 1);
+    menus::GameLanguage::Choose(menus::Language::Chinese);
+    const auto* captions = house.engine.scene().FindObjectOfType<menus::Captions>(true);
+    ASSERT_NE(captions, nullptr);
     auto& audio = house.engine.System<platform::AudioSystem>();
     audio.ClearPlays();
     const double start = house.engine.time().gameTime();
-    ASSERT_TRUE(house.Play("heartbeat_near.txt", 12, [](double) { return true; }));
+    std::vector<bool> shown(captions->lines.size(), false);
+    int heartCaptions = 0;
+    ASSERT_TRUE(house.Play("heartbeat_near.txt", 12, [&](double) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const bool heart = captions->lines[i]->text == "心跳加快";
+            heartCaptions += heart && !shown[i];
+            shown[i] = heart;
+        }
+        return true;
+    }));
+    EXPECT_EQ(heartCaptions, 1);
 
     struct Stretch {
         double from, to;
