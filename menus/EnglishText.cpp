@@ -1,6 +1,8 @@
 #include "menus/EnglishText.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -78,8 +80,64 @@ const std::vector<std::pair<std::string, std::string>>& Table() {
 
 }  // namespace
 
+bool EnglishText::HasChinese(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        std::uint32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        // The Chinese characters with their radicals and punctuation, and the full-width forms.
+        if ((point >= 0x2E80 && point <= 0x9FFF) || (point >= 0xF900 && point <= 0xFAFF) ||
+            (point >= 0xFF00 && point <= 0xFFEF))
+            return true;
+        i += static_cast<std::size_t>(length);
+    }
+    return false;
+}
+
+namespace {
+
+// Where a half of a two-language line ends: a new line, a bracket or the next separator.
+std::size_t HalfEnd(const std::string& text, std::size_t from) {
+    std::size_t end = text.size();
+    for (const char* mark : {"\n", "（", "）", " · "}) end = std::min(end, text.find(mark, from));
+    return end;
+}
+
+std::size_t HalfStart(const std::string& text, std::size_t before) {
+    std::size_t start = 0;
+    for (const char* mark : {"\n", "（", "）"}) {
+        const std::size_t at = text.rfind(mark, before);
+        if (at != std::string::npos && at < before) start = std::max(start, at + std::string_view(mark).size());
+    }
+    return start;
+}
+
+// A line the game writes in both languages, "中文 · English" (bracketed ones too), keeps its English half.
+std::string EnglishHalves(std::string out) {
+    static constexpr std::string_view kSeparator = " · ";
+    for (std::size_t at = out.find(kSeparator); at != std::string::npos; at = out.find(kSeparator, at)) {
+        const std::size_t start = HalfStart(out, at);
+        const std::size_t english = at + kSeparator.size();
+        const std::size_t end = HalfEnd(out, english);
+        if (EnglishText::HasChinese(std::string_view(out).substr(start, at - start)) &&
+            !EnglishText::HasChinese(std::string_view(out).substr(english, end - english))) {
+            out.erase(start, english - start);
+            at = start;
+        } else {
+            at = english;
+        }
+    }
+    for (const auto& [wide, narrow] : {std::pair{"（", " ("}, std::pair{"）", ")"}})
+        for (std::size_t at; (at = out.find(wide)) != std::string::npos;) out.replace(at, std::string_view(wide).size(), narrow);
+    return out;
+}
+
+}  // namespace
+
 std::string EnglishText::Of(const std::string& text) {
-    std::string out = text;
+    std::string out = EnglishHalves(text);
     for (const auto& [chinese, english] : Table()) {
         for (std::size_t at = out.find(chinese); at != std::string::npos; at = out.find(chinese, at + english.size()))
             out.replace(at, chinese.size(), english);

@@ -12,7 +12,9 @@ void TranslatedText::Awake() {
     if (text) written_ = shown_ = text->text;
 }
 
-void TranslatedText::LateUpdate() {
+void TranslatedText::OnEnable() { Follow(); }
+
+void TranslatedText::Follow() {
     if (!text) return;
     const Language language = GameLanguage::Current();
     if (text->text == shown_ && language == shownLanguage_) return;

@@ -144,7 +144,7 @@ void MainMenu::Build(platform::Scene& scene) {
     // The title goes with the buttons: the settings panel takes the middle of the screen.
     GameObject& front = W::Group(canvas, "Front");
     W::Label(front, "Title", {"老妪之屋", "CRONEHOUSE"}, 72, {0.25f, 1}, {560, 90}, {0, -110});
-    W::Label(front, "Subtitle", {"CRONEHOUSE", "老妪之屋"}, 30, {0.25f, 1}, {560, 40}, {0, -175});
+    W::Label(front, "Subtitle", {"CRONEHOUSE", "THE CRONE'S HOUSE"}, 30, {0.25f, 1}, {560, 40}, {0, -175});
     GameObject& buttons = W::Panel(front, "Main Panel", {0.25f, 0.5f}, {400, 270}, {0, -75});
     auto& start = W::Button(buttons, "Start", {"开始游戏", "Start"}, W::Row(0, 50));
     auto& quickStart = W::Button(buttons, "Quick Start", {"直接开始", "Quick start"}, W::Row(1, 50));

@@ -1,7 +1,11 @@
 #include "scenes/Scenes.h"
 
+#include <utility>
+#include <vector>
+
 #include "menus/LocalizedText.h"
 #include "menus/SettingsApplier.h"
+#include "menus/TextTranslator.h"
 #include "menus/TranslatedText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -21,9 +25,12 @@ void AddSettingsApplier(platform::Scene& s) { s.CreateObject("Applied Settings")
 // The texts the game's behaviours write in Chinese show in the chosen language; the panel's and the menu's
 // own texts carry both languages already.
 void TranslateTexts(platform::Scene& s) {
+    std::vector<menus::TranslatedText*> texts;
     for (platform::GameObject* o : s.AllObjects())
         if (o->GetComponent<platform::Text>() && !o->GetComponent<menus::LocalizedText>())
-            o->AddComponent<menus::TranslatedText>();
+            texts.push_back(&o->AddComponent<menus::TranslatedText>());
+    // Last, so that its late step follows every other.
+    s.CreateObject("Text Translator").AddComponent<menus::TextTranslator>().texts = std::move(texts);
 }
 }  // namespace
 
