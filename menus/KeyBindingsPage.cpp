@@ -1,5 +1,7 @@
 #include "menus/KeyBindingsPage.h"
 
+#include <string>
+
 #include "menus/GameLanguage.h"
 #include "menus/MenuNavigation.h"
 #include "platform/core/GameObject.h"
@@ -42,29 +44,53 @@ void KeyBindingsPage::BeginRebind(Action action) {
     // The key or click that chose the button is not the new binding.
     waitingSince_ = platform::Time::frameCount();
     if (platform::Alive(navigation)) navigation->SetEnabled(false);
-    message_ = {"按下新按键，Esc 取消", "Press the new key; Esc cancels"};
+    message_ = {"按下新按键或按钮，Esc / Start 取消", "Press the new key or button; Esc or Start cancels"};
     Show();
 }
 
 void KeyBindingsPage::RestoreDefaults() {
     StopWaiting();
     Controls::RestoreDefaults();
-    message_ = {"已恢复默认按键", "Default keys restored"};
+    message_ = {"已恢复默认按键和按钮", "Default keys and buttons restored"};
     Show();
 }
 
 void KeyBindingsPage::Update() {
-    if (waiting_ && platform::Time::frameCount() != waitingSince_) {
-        if (const std::optional<platform::Key> key = platform::Input::GetAnyKeyDown()) {
-            const Action action = *waiting_;
-            StopWaiting();
-            message_ = {};
-            // Escape is the pause key's own: for any other action it cancels.
-            if (*key != platform::Key::Escape || action == Action::Pause)
-                if (auto refusal = Controls::Rebind(action, *key)) message_ = {refusal->chinese, refusal->english};
-        }
-    }
+    if (waiting_ && platform::Time::frameCount() != waitingSince_) TakeBinding();
     Show();
+}
+
+// The first key, pad button or mouse button pressed binds on its own device.
+void KeyBindingsPage::TakeBinding() {
+    const Action action = *waiting_;
+    std::optional<Controls::Refusal> refusal;
+    if (const std::optional<platform::Key> key = platform::Input::GetAnyKeyDown()) {
+        // Escape is the pause key's own: for any other action it cancels.
+        if (*key != platform::Key::Escape || action == Action::Pause) refusal = Controls::Rebind(action, *key);
+    } else if (const std::optional<platform::PadButton> pad = platform::Input::GetAnyPadButtonDown()) {
+        // Start cancels as Escape does, unless it is what the pause is to be on.
+        if (*pad != platform::PadButton::Start || action == Action::Pause) refusal = Controls::RebindPad(action, *pad);
+    } else if (const std::optional<int> mouse = platform::Input::GetAnyMouseButtonDown()) {
+        refusal = Controls::RebindMouse(action, *mouse);
+    } else {
+        return;
+    }
+    StopWaiting();
+    message_ = refusal ? Words{refusal->chinese, refusal->english} : Words{};
+}
+
+// What each action is on, for the device the player holds: the pad's buttons while the pad is in use, else
+// the key and any mouse button.
+std::string KeyBindingsPage::BindingName(Action action) {
+    const bool english = GameLanguage::Current() == Language::English;
+    if (platform::Input::padInUse()) {
+        const std::optional<platform::PadButton> pad = Controls::BoundPadButton(action);
+        return pad ? std::string(platform::PadButtonName(*pad)) : english ? "Left stick" : "左摇杆";
+    }
+    std::string name = platform::Keyboard::KeyName(Controls::BoundKey(action));
+    if (const std::optional<int> mouse = Controls::BoundMouseButton(action))
+        name += " / " + Controls::MouseButtonName(*mouse, english);
+    return name;
 }
 
 void KeyBindingsPage::Show() {
@@ -73,8 +99,7 @@ void KeyBindingsPage::Show() {
         platform::Text* label = bindLabels[i];
         if (!platform::Alive(label)) continue;
         const auto a = static_cast<Action>(i);
-        std::string shown =
-            waiting_ == a ? GameLanguage::Pick(waitingWords) : platform::Keyboard::KeyName(Controls::BoundKey(a));
+        std::string shown = waiting_ == a ? GameLanguage::Pick(waitingWords) : BindingName(a);
         if (label->text != shown) label->text = std::move(shown);
     }
     if (platform::Alive(messageText) && messageText->text != GameLanguage::Pick(message_))

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "menus/Words.h"
@@ -15,10 +16,11 @@ class Text;
 
 namespace menus {
 
-// The settings page of the key bindings: each action's button shows its key; pressing one waits for the next
-// key and binds it unless another action has it, saying why not. Escape while waiting keeps the old key (in
-// the pause it also closes the panel, which ends the wait). "Restore defaults" puts every action back on its
-// own key.
+// The settings page of the bindings: each action's button shows its key (and mouse button), or its pad
+// button while the pad is in use; pressing one waits for the next key, pad button or mouse button and binds
+// it on that device unless another action has it, saying why not. Escape or Start while waiting keeps the old
+// binding (in the pause Escape also closes the panel, which ends the wait). "Restore defaults" puts every
+// action back on its own key and button.
 class KeyBindingsPage : public platform::Behaviour {
 public:
     std::vector<platform::Button*> bindButtons;  // one per action, in the actions' order
@@ -41,6 +43,8 @@ protected:
 
 private:
     void StopWaiting();
+    void TakeBinding();
+    static std::string BindingName(player::Action action);
     void Show();
     std::optional<player::Action> waiting_;
     std::uint64_t waitingSince_ = 0;

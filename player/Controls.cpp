@@ -1,5 +1,6 @@
 #include "player/Controls.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -42,7 +43,24 @@ constexpr std::array<ActionInfo, Controls::kActionCount> kActions = {{
 constexpr std::array<Key, 6> kReserved = {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::Return,
                                           Key::F11};
 
+// The menus read these pad buttons while the game is paused: pausing on one would also work the pause panel.
+constexpr std::array<PadButton, 6> kMenuPadButtons = {PadButton::A, PadButton::B, PadButton::DpadUp,
+                                                      PadButton::DpadDown, PadButton::DpadLeft, PadButton::DpadRight};
+
+// The left button clicks the menus and swings the sword in the yard.
+constexpr int kMenuMouseButton = 0;
+
 const ActionInfo& Info(Action a) { return kActions[static_cast<std::size_t>(a)]; }
+
+bool Walks(Action a) { return !Info(a).pad; }
+
+std::optional<int> MouseButtonFromName(std::string_view name) {
+    if (name == "Right") return 1;
+    if (name == "Middle") return 2;
+    return std::nullopt;
+}
+
+const char* MouseButtonStoreName(int button) { return button == 1 ? "Right" : button == 2 ? "Middle" : "None"; }
 
 // Readers check their value on every frame: the warning is written once a run.
 void Unusable(std::string_view key, std::string_view why) {
@@ -54,6 +72,8 @@ void Unusable(std::string_view key, std::string_view why) {
 Key Controls::GameKey(Action action) { return Info(action).key; }
 std::optional<PadButton> Controls::PadButtonFor(Action action) { return Info(action).pad; }
 std::string Controls::StoreKey(Action action) { return std::string("KeyBinding.") + Info(action).storeName; }
+std::string Controls::PadStoreKey(Action action) { return std::string("PadBinding.") + Info(action).storeName; }
+std::string Controls::MouseStoreKey(Action action) { return std::string("MouseBinding.") + Info(action).storeName; }
 std::string_view Controls::ActionName(Action action, bool english) {
     return english ? Info(action).english : Info(action).chinese;
 }
@@ -75,6 +95,38 @@ Key Controls::BoundKey(Action action) {
     return *key;
 }
 
+std::optional<PadButton> Controls::BoundPadButton(Action action) {
+    const std::string store = PadStoreKey(action);
+    if (Walks(action) || !platform::StoredSettings::HasKey(store)) return PadButtonFor(action);
+    const std::optional<PadButton> button = platform::PadButtonFromName(platform::StoredSettings::GetString(store));
+    if (!button) {
+        Unusable(store, "is no pad button");
+        return PadButtonFor(action);
+    }
+    if (action == Action::Pause &&
+        std::find(kMenuPadButtons.begin(), kMenuPadButtons.end(), *button) != kMenuPadButtons.end()) {
+        Unusable(store, "names a button the menus keep for themselves");
+        return PadButtonFor(action);
+    }
+    return button;
+}
+
+std::optional<int> Controls::BoundMouseButton(Action action) {
+    const std::string store = MouseStoreKey(action);
+    if (Walks(action) || action == Action::Pause || !platform::StoredSettings::HasKey(store)) return std::nullopt;
+    const std::string name = platform::StoredSettings::GetString(store);
+    if (name == "None") return std::nullopt;
+    const std::optional<int> button = MouseButtonFromName(name);
+    if (!button) Unusable(store, "is no mouse button the game binds");
+    return button;
+}
+
+std::string Controls::MouseButtonName(int button, bool english) {
+    if (button == 0) return english ? "Left mouse" : "鼠标左键";
+    if (button == 1) return english ? "Right mouse" : "鼠标右键";
+    return english ? "Middle mouse" : "鼠标中键";
+}
+
 std::optional<Controls::Refusal> Controls::Rebind(Action action, Key key) {
     const std::string name = platform::Keyboard::KeyName(key);
     for (Key reserved : kReserved)
@@ -90,10 +142,48 @@ std::optional<Controls::Refusal> Controls::Rebind(Action action, Key key) {
     return std::nullopt;
 }
 
+std::optional<Controls::Refusal> Controls::RebindPad(Action action, PadButton button) {
+    const std::string name(platform::PadButtonName(button));
+    if (Walks(action)) return Refusal{"行走用左摇杆", "Walking is on the left stick"};
+    if (action == Action::Pause &&
+        std::find(kMenuPadButtons.begin(), kMenuPadButtons.end(), button) != kMenuPadButtons.end())
+        return Refusal{"「" + name + "」键用于菜单，不能用来暂停", name + " works the menus and cannot pause"};
+    for (int i = 0; i < kActionCount; ++i) {
+        const auto other = static_cast<Action>(i);
+        if (other == action || BoundPadButton(other) != button) continue;
+        return Refusal{"「" + name + "」已用于“" + std::string(ActionName(other, false)) + "”",
+                       name + " is already used for " + std::string(ActionName(other, true))};
+    }
+    platform::StoredSettings::SetString(PadStoreKey(action), name);
+    platform::StoredSettings::Save();
+    return std::nullopt;
+}
+
+std::optional<Controls::Refusal> Controls::RebindMouse(Action action, int button) {
+    if (button < 0 || button > 2) return Refusal{"没有这个鼠标键", "No such mouse button"};
+    const std::string zh = MouseButtonName(button, false), en = MouseButtonName(button, true);
+    if (button == kMenuMouseButton) return Refusal{zh + "用于点击菜单和挥剑", "The " + en + " button clicks the menus and swings the sword"};
+    if (Walks(action) || action == Action::Pause)
+        return Refusal{"“" + std::string(ActionName(action, false)) + "”不能用鼠标键",
+                       std::string(ActionName(action, true)) + " cannot be on a mouse button"};
+    for (int i = 0; i < kActionCount; ++i) {
+        const auto other = static_cast<Action>(i);
+        if (other == action || BoundMouseButton(other) != button) continue;
+        return Refusal{zh + "已用于“" + std::string(ActionName(other, false)) + "”",
+                       en + " is already used for " + std::string(ActionName(other, true))};
+    }
+    platform::StoredSettings::SetString(MouseStoreKey(action), MouseButtonStoreName(button));
+    platform::StoredSettings::Save();
+    return std::nullopt;
+}
+
 void Controls::RestoreDefaults() {
     for (int i = 0; i < kActionCount; ++i) {
         const auto a = static_cast<Action>(i);
         platform::StoredSettings::SetInt(StoreKey(a), platform::KeyScancode(GameKey(a)));
+        if (Walks(a)) continue;
+        platform::StoredSettings::SetString(PadStoreKey(a), platform::PadButtonName(*PadButtonFor(a)));
+        platform::StoredSettings::SetString(MouseStoreKey(a), "None");
     }
     platform::StoredSettings::Save();
 }
@@ -101,14 +191,14 @@ void Controls::RestoreDefaults() {
 void Controls::Apply(bool padActs) {
     for (int i = 0; i < kActionCount; ++i) {
         const auto a = static_cast<Action>(i);
-        std::optional<PadButton> pad = Info(a).pad;
+        std::optional<PadButton> pad = BoundPadButton(a);
         if (!padActs && a != Action::Pause) pad.reset();
-        platform::Input::Rebind(GameKey(a), BoundKey(a), pad);
+        platform::Input::Rebind(GameKey(a), BoundKey(a), pad, BoundMouseButton(a));
     }
 }
 
 std::string Controls::PromptName(Action action) {
-    if (platform::Input::padInUse() && Info(action).pad) return std::string(platform::PadButtonName(*Info(action).pad));
+    if (platform::Input::padInUse() && !Walks(action)) return std::string(platform::PadButtonName(*BoundPadButton(action)));
     return platform::Keyboard::KeyName(BoundKey(action));
 }
 

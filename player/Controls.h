@@ -28,21 +28,32 @@ public:
 
     // The key the game's behaviours read for the action; also its binding until the player picks another.
     static platform::Key GameKey(Action action);
-    // The pad's fixed button for the action; the left stick walks.
+    // The pad's button for the action until the player picks another; the left stick walks, so the walking
+    // actions have none.
     static std::optional<platform::PadButton> PadButtonFor(Action action);
     static std::string StoreKey(Action action);
+    static std::string PadStoreKey(Action action);    // "PadBinding.<action>": the button's name, "A", "RB" ...
+    static std::string MouseStoreKey(Action action);  // "MouseBinding.<action>": "Right", "Middle" or "None"
     static std::string_view ActionName(Action action, bool english);
 
     static platform::Key BoundKey(Action action);
-    // Stores the binding unless the key is taken: then nothing changes and the refusal says by what.
+    static std::optional<platform::PadButton> BoundPadButton(Action action);
+    // None until the player binds one: 1 is the right button, 2 the middle one.
+    static std::optional<int> BoundMouseButton(Action action);
+    // Each stores the binding unless the key or button is taken or kept: then nothing changes and the refusal
+    // says why.
     static std::optional<Refusal> Rebind(Action action, platform::Key key);
+    static std::optional<Refusal> RebindPad(Action action, platform::PadButton button);
+    static std::optional<Refusal> RebindMouse(Action action, int button);
     static void RestoreDefaults();
     // Hands the stored bindings to the input; the pad's buttons of the actions that move the player only with
     // `padActs` (while the game is paused the pad's buttons work the menu).
     static void Apply(bool padActs);
 
-    // The key's name as the player's layout shows it, or the pad button's while the pad is in use.
+    // The key's name as the player's layout shows it, or the bound pad button's while the pad is in use.
     static std::string PromptName(Action action);
+    // "Right mouse" / "鼠标右键".
+    static std::string MouseButtonName(int button, bool english);
 
     static bool InvertMouseY();
     static bool PadInvertY();

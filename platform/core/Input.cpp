@@ -54,8 +54,20 @@ bool Input::GetPadButtonUp(PadButton button) { return Engine::Current().input().
 float Input::GetPadAxis(PadAxis axis) { return Engine::Current().input().padAxis(axis); }
 bool Input::padConnected() { return Engine::Current().input().padConnectedNow(); }
 bool Input::padInUse() { return Engine::Current().input().padInUseNow(); }
-void Input::Rebind(Key key, Key physical, std::optional<PadButton> pad) {
-    Engine::Current().input().BindKey(key, physical, pad);
+void Input::Rebind(Key key, Key physical, std::optional<PadButton> pad, std::optional<int> mouseButton) {
+    Engine::Current().input().BindKey(key, physical, pad, mouseButton);
+}
+std::optional<PadButton> Input::GetAnyPadButtonDown() {
+    const auto& input = Engine::Current().input();
+    for (int b = 0; b < kPadButtons; ++b)
+        if (input.padButtonDown(static_cast<PadButton>(b))) return static_cast<PadButton>(b);
+    return std::nullopt;
+}
+std::optional<int> Input::GetAnyMouseButtonDown() {
+    const auto& input = Engine::Current().input();
+    for (int b = 0; b < 3; ++b)
+        if (input.mouseButtonDown(b)) return b;
+    return std::nullopt;
 }
 void Input::ResetBindings() { Engine::Current().input().ClearBindings(); }
 std::optional<float> Input::scriptedLookPitch() { return Engine::Current().input().scriptedPitch(); }
@@ -100,10 +112,11 @@ void Input::SetKey(Key key, bool down) {
     }
 }
 
-void Input::BindKey(Key key, Key physical, std::optional<PadButton> pad) {
+void Input::BindKey(Key key, Key physical, std::optional<PadButton> pad, std::optional<int> mouseButton) {
     const int i = Index(key);
     if (i < 0 || i >= kKeys || Index(physical) < 0 || Index(physical) >= kKeys) return;
-    bindings_[i] = {true, physical, pad && ValidPad(*pad) ? pad : std::nullopt};
+    bindings_[i] = {true, physical, pad && ValidPad(*pad) ? pad : std::nullopt,
+                    mouseButton && ValidButton(*mouseButton) ? mouseButton : std::nullopt};
 }
 
 void Input::ClearBindings() { bindings_.fill({}); }
@@ -113,7 +126,8 @@ bool Input::key(Key k) const {
     if (i < 0 || i >= kKeys) return false;
     const Binding& b = bindings_[i];
     if (!b.set) return held_[i];
-    return held_[Index(b.physical)] || (b.pad && padHeld_[PadIndex(*b.pad)]);
+    return held_[Index(b.physical)] || (b.pad && padHeld_[PadIndex(*b.pad)]) ||
+           (b.mouse && mouseHeld_[static_cast<std::size_t>(*b.mouse)]);
 }
 
 bool Input::keyDown(Key k) const {
@@ -121,7 +135,8 @@ bool Input::keyDown(Key k) const {
     if (i < 0 || i >= kKeys) return false;
     const Binding& b = bindings_[i];
     if (!b.set) return down_[i];
-    return down_[Index(b.physical)] || (b.pad && padDown_[PadIndex(*b.pad)]);
+    return down_[Index(b.physical)] || (b.pad && padDown_[PadIndex(*b.pad)]) ||
+           (b.mouse && mouseDown_[static_cast<std::size_t>(*b.mouse)]);
 }
 
 bool Input::keyUp(Key k) const {
@@ -129,7 +144,8 @@ bool Input::keyUp(Key k) const {
     if (i < 0 || i >= kKeys) return false;
     const Binding& b = bindings_[i];
     if (!b.set) return up_[i];
-    return up_[Index(b.physical)] || (b.pad && padUp_[PadIndex(*b.pad)]);
+    return up_[Index(b.physical)] || (b.pad && padUp_[PadIndex(*b.pad)]) ||
+           (b.mouse && mouseUp_[static_cast<std::size_t>(*b.mouse)]);
 }
 
 void Input::SetPadConnected(bool connected) {

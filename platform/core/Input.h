@@ -41,6 +41,9 @@ public:
     static const Touch* GetTouchByFinger(int fingerId);
     // The key that went down first this frame, if any (a binding being chosen).
     static std::optional<Key> GetAnyKeyDown();
+    // The pad button and the mouse button that went down this frame, if any, lowest first.
+    static std::optional<PadButton> GetAnyPadButtonDown();
+    static std::optional<int> GetAnyMouseButtonDown();
     // The gamepad: one pad's buttons and sticks (every connected pad feeds the same state). The sticks come
     // with their dead zone taken out; the left one also walks through "Horizontal" and "Vertical".
     static bool GetPadButton(PadButton button);
@@ -52,7 +55,8 @@ public:
     // device the player holds.
     static bool padInUse();
     // The player's bindings on the current engine's input (see BindKey).
-    static void Rebind(Key key, Key physical, std::optional<PadButton> pad = std::nullopt);
+    static void Rebind(Key key, Key physical, std::optional<PadButton> pad = std::nullopt,
+                       std::optional<int> mouseButton = std::nullopt);
     static void ResetBindings();
     // The view pitch in degrees that the input script's `look` asked for this frame, for whoever owns the
     // view's pitch; nothing in other frames.
@@ -78,8 +82,10 @@ public:
     void SetAxisOverride(std::string_view name, float value);
     void ClearAxisOverride(std::string_view name);
     // The player's own bindings: from now on whoever asks for `key` (a behaviour's key, the walking axes) sees
-    // the key at `physical` instead, or the pad's button when one is given. Unbound keys read as themselves.
-    void BindKey(Key key, Key physical, std::optional<PadButton> pad = std::nullopt);
+    // the key at `physical` instead, or the pad's button or the mouse button when one is given. Unbound keys
+    // read as themselves.
+    void BindKey(Key key, Key physical, std::optional<PadButton> pad = std::nullopt,
+                 std::optional<int> mouseButton = std::nullopt);
     void ClearBindings();
     // A lost pad lets go of its buttons and sticks (with their up edges).
     void SetPadConnected(bool connected);
@@ -154,6 +160,7 @@ private:
         bool set = false;
         Key physical = Key::A;
         std::optional<PadButton> pad;
+        std::optional<int> mouse;
     };
     std::array<Binding, kKeys> bindings_{};
     std::array<bool, kPadButtons> padHeld_{};

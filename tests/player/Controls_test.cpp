@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "PlayerRig.h"
@@ -148,6 +149,68 @@ TEST(Controls, APromptShowsThePadsButtonWhileThePadIsUsedAndTheKeyOnceTheKeyboar
     EXPECT_TRUE(Input::GetKey(Key::Escape));
 }
 
+TEST(Controls, PadAndMouseButtonsRebindLikeKeysUnderTheirOwnStoredKeys) {
+    BoundWorld world;
+    using platform::PadButton;
+    struct Case {
+        const char* name;
+        Action action;
+        std::optional<PadButton> pad;  // else the mouse button
+        int mouse;
+        const char* refusalNames;  // empty: accepted
+    };
+    for (Case c : {Case{"use on drop's X", Action::Use, PadButton::X, 0, "Drop"},
+                   Case{"pause on the A the menus press", Action::Pause, PadButton::A, 0, "menus"},
+                   Case{"walking on a button", Action::WalkForward, PadButton::Y, 0, "left stick"},
+                   Case{"use on a free shoulder", Action::Use, PadButton::LeftShoulder, 0, ""},
+                   Case{"hide on the A use just left", Action::Hide, PadButton::A, 0, ""},
+                   Case{"use on the left mouse button", Action::Use, std::nullopt, 0, "clicks the menus"},
+                   Case{"pause on a mouse button", Action::Pause, std::nullopt, 1, "cannot be on a mouse button"},
+                   Case{"use on the right mouse button", Action::Use, std::nullopt, 1, ""},
+                   Case{"drop on use's right button", Action::Drop, std::nullopt, 1, "Use"}}) {
+        const auto padBefore = Controls::BoundPadButton(c.action);
+        const auto mouseBefore = Controls::BoundMouseButton(c.action);
+        const auto refusal = c.pad ? Controls::RebindPad(c.action, *c.pad) : Controls::RebindMouse(c.action, c.mouse);
+        if (*c.refusalNames) {
+            ASSERT_TRUE(refusal) << c.name;
+            EXPECT_NE(refusal->english.find(c.refusalNames), std::string::npos) << c.name << ": " << refusal->english;
+            EXPECT_FALSE(refusal->chinese.empty()) << c.name;
+            EXPECT_EQ(Controls::BoundPadButton(c.action), padBefore) << c.name;
+            EXPECT_EQ(Controls::BoundMouseButton(c.action), mouseBefore) << c.name;
+        } else {
+            EXPECT_FALSE(refusal) << c.name << ": " << (refusal ? refusal->english : "");
+            if (c.pad) EXPECT_EQ(Controls::BoundPadButton(c.action), c.pad) << c.name;
+            else EXPECT_EQ(Controls::BoundMouseButton(c.action), c.mouse) << c.name;
+        }
+    }
+    EXPECT_EQ(StoredSettings::GetString(Controls::PadStoreKey(Action::Use)), "LB");
+    EXPECT_EQ(StoredSettings::GetString(Controls::MouseStoreKey(Action::Use)), "Right");
+    EXPECT_EQ(Controls::BoundKey(Action::Use), Key::E) << "the key stays as it was";
+
+    // Acts at once, and the prompt names the bound button while the pad is in use.
+    world.Frame();
+    world.Frame([](Input& in) {
+        in.SetPadConnected(true);
+        in.SetPadButton(PadButton::LeftShoulder, true);
+    });
+    EXPECT_TRUE(Input::GetKeyDown(Controls::GameKey(Action::Use)));
+    world.Frame([](Input& in) { in.SetPadButton(PadButton::A, true); });
+    EXPECT_TRUE(Input::GetKeyDown(Controls::GameKey(Action::Hide)));
+    EXPECT_FALSE(Input::GetKeyDown(Controls::GameKey(Action::Use))) << "A no longer uses";
+    world.Frame();
+    EXPECT_EQ(world.prompt->text, "[LB] 拾取");
+    world.Frame([](Input& in) { in.SetMouseButton(1, true); });
+    EXPECT_TRUE(Input::GetKeyDown(Controls::GameKey(Action::Use)));
+    EXPECT_TRUE(Input::GetKey(Controls::GameKey(Action::Use)));
+
+    Controls::RestoreDefaults();
+    for (int i = 0; i < Controls::kActionCount; ++i) {
+        const auto a = static_cast<Action>(i);
+        EXPECT_EQ(Controls::BoundPadButton(a), Controls::PadButtonFor(a));
+        EXPECT_FALSE(Controls::BoundMouseButton(a));
+    }
+}
+
 TEST(Controls, AnUnusableStoredValueGivesItsDefaultWithOneWarning) {
     struct Case {
         const char* key;
@@ -162,6 +225,9 @@ TEST(Controls, AnUnusableStoredValueGivesItsDefaultWithOneWarning) {
         {"PadRumble", -1, [] { return Controls::RumbleEnabled(); }},
         {"PadLookSpeed", 9000.0f, [] { return Controls::PadLookSpeed() == Controls::kDefaultPadLookSpeed; }},
         {"PadLookSpeed", std::string("fast"), [] { return Controls::PadLookSpeed() == Controls::kDefaultPadLookSpeed; }},
+        {"PadBinding.Use", std::string("Banana"), [] { return Controls::BoundPadButton(Action::Use) == platform::PadButton::A; }},
+        {"PadBinding.Pause", std::string("A"), [] { return Controls::BoundPadButton(Action::Pause) == platform::PadButton::Start; }},
+        {"MouseBinding.Drop", std::string("Left"), [] { return !Controls::BoundMouseButton(Action::Drop); }},
     };
     for (const Case& c : cases) {
         BoundWorld world;

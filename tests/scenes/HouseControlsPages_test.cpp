@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "HouseRun.h"
@@ -93,6 +94,44 @@ TEST(HouseControlsPages, ABindingButtonTakesTheNextFreeKeyRefusesOneInUseAndRest
     h.Frame();
     EXPECT_EQ(h.Label(Action::Use), "E");
     EXPECT_EQ(Controls::BoundKey(Action::Use), Key::E);
+}
+
+// The same buttons take a pad button or a mouse button on that device, and show the pad's while it is in use.
+TEST(HouseControlsPages, ABindingButtonTakesAPadOrMouseButtonAndShowsThePadsWhileThePadIsUsed) {
+    PausedHouse h;
+    ASSERT_NE(h.keys, nullptr);
+    auto feed = [&](const std::function<void(platform::Input&, bool)>& press) {
+        h.engine.RunFrame(house_scenario::kDt, [&](platform::Input& in) { press(in, true); });
+        h.engine.RunFrame(house_scenario::kDt, [&](platform::Input& in) { press(in, false); });
+    };
+    h.Press(Action::Use);
+    feed([](platform::Input& in, bool down) {
+        in.SetPadConnected(true);
+        in.SetPadButton(platform::PadButton::X, down);
+    });
+    EXPECT_EQ(h.Label(Action::Use), "A") << "X is drop's: the pad shows its own buttons now";
+    EXPECT_NE(h.Message().find("丢弃"), std::string::npos) << h.Message();
+    h.Press(Action::Use);
+    feed([](platform::Input& in, bool down) { in.SetPadButton(platform::PadButton::LeftShoulder, down); });
+    EXPECT_EQ(h.Label(Action::Use), "LB");
+    EXPECT_EQ(h.Label(Action::WalkForward), "左摇杆");
+    EXPECT_EQ(platform::StoredSettings::GetString(Controls::PadStoreKey(Action::Use)), "LB");
+    // Start cancels, as Escape does, for every action but the pause.
+    h.Press(Action::Use);
+    feed([](platform::Input& in, bool down) { in.SetPadButton(platform::PadButton::Start, down); });
+    EXPECT_EQ(Controls::BoundPadButton(Action::Use), platform::PadButton::LeftShoulder);
+    if (!h.settings->isSettingsOpen) h.settings->OpenSettings();  // Start is also the pause's own button
+    h.Frame();
+
+    h.Press(Action::Use);
+    feed([](platform::Input& in, bool down) { in.SetMouseButton(1, down); });
+    EXPECT_EQ(h.Label(Action::Use), "E / 鼠标右键") << "the mouse takes the keyboard's side back";
+    EXPECT_EQ(platform::StoredSettings::GetString(Controls::MouseStoreKey(Action::Use)), "Right");
+
+    h.keys->restoreButton->onClick.Raise();
+    h.Frame();
+    EXPECT_EQ(h.Label(Action::Use), "E");
+    EXPECT_EQ(Controls::BoundPadButton(Action::Use), platform::PadButton::A);
 }
 
 TEST(HouseControlsPages, EachSwitchOfTheControlsPageWritesItsOwnKeyAtOnce) {
