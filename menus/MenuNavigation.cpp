@@ -15,6 +15,7 @@ namespace menus {
 
 using platform::Input;
 using platform::Key;
+using platform::PadButton;
 
 void MenuNavigation::OnEnable() { enabledFrame_ = platform::Time::frameCount(); }
 
@@ -45,13 +46,16 @@ void MenuNavigation::Update() {
 
     const int count = static_cast<int>(usable.size());
     const int index = static_cast<int>(at - usable.begin());
-    if (Input::GetKeyDown(Key::UpArrow) || Input::GetKeyDown(Key::W)) Focus(usable[(index + count - 1) % count]);
-    else if (Input::GetKeyDown(Key::DownArrow) || Input::GetKeyDown(Key::S)) Focus(usable[(index + 1) % count]);
-    else if (Input::GetKeyDown(Key::LeftArrow) || Input::GetKeyDown(Key::A)) Step(*focused_, -1);
-    else if (Input::GetKeyDown(Key::RightArrow) || Input::GetKeyDown(Key::D)) Step(*focused_, 1);
+    auto pressed = [](Key arrow, Key letter, PadButton pad) {
+        return Input::GetKeyDown(arrow) || Input::GetKeyDown(letter) || Input::GetPadButtonDown(pad);
+    };
+    if (pressed(Key::UpArrow, Key::W, PadButton::DpadUp)) Focus(usable[(index + count - 1) % count]);
+    else if (pressed(Key::DownArrow, Key::S, PadButton::DpadDown)) Focus(usable[(index + 1) % count]);
+    else if (pressed(Key::LeftArrow, Key::A, PadButton::DpadLeft)) Step(*focused_, -1);
+    else if (pressed(Key::RightArrow, Key::D, PadButton::DpadRight)) Step(*focused_, 1);
     // Not Space: in the house it drops the held item, and the pause panel must not do that.
-    else if (Input::GetKeyDown(Key::Return)) Activate(*focused_);
-    else if ((Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(platform::PadButton::B)) && backButton &&
+    else if (Input::GetKeyDown(Key::Return) || Input::GetPadButtonDown(PadButton::A)) Activate(*focused_);
+    else if ((Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(PadButton::B)) && backButton &&
              backButton->isActiveAndEnabled())
         backButton->onClick.Raise();
 }

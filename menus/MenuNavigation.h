@@ -13,10 +13,9 @@ class Selectable;
 
 namespace menus {
 
-// Works a menu panel without a pointer: the arrow keys or W and S (a gamepad's pad sends the arrows) move a
-// mark from widget to widget, Return (the pad's A) works the marked one, left and right step a
-// dropdown or slider, and Escape (the pad's B) presses the panel's back button. Sits on the panel, so only
-// the panel on screen listens.
+// Works a menu panel without a pointer: the arrow keys, W and S or a gamepad's D-pad move a mark from widget
+// to widget, Return (the pad's A) works the marked one, left and right step a dropdown or slider, and Escape
+// (the pad's B) presses the panel's back button. Sits on the panel, so only the panel on screen listens.
 class MenuNavigation : public platform::Behaviour {
 public:
     std::vector<platform::Selectable*> items;      // top to bottom; hidden or disabled ones are passed over

@@ -7,10 +7,9 @@
 
 using namespace platform;
 
-// A pad plugged in while the game runs works the menus: its arrows, A and Start arrive as the keys they stand
-// for, and every button and stick as the pad's own, through SDL's own virtual pad, so the device is opened the
-// way a real one is; unplugged, it lets go of everything.
-TEST(Window, AGamepadsButtonsArriveAsTheKeysTheyStandFor) {
+// A pad plugged in while the game runs: every button and stick arrives as the pad's own and as no key, through
+// SDL's own virtual pad, so the device is opened the way a real one is; unplugged, it lets go of everything.
+TEST(Window, AGamepadsButtonsArriveAsThePadsOwn) {
     std::string error;
     auto window = Window::Open({.width = 200, .height = 100, .visible = false}, error);
     if (!window) GTEST_SKIP() << error;
@@ -29,18 +28,21 @@ TEST(Window, AGamepadsButtonsArriveAsTheKeysTheyStandFor) {
 
     struct Case {
         SDL_GameControllerButton button;
-        Key key;
+        PadButton padButton;
+        Key once;  // the key it stood for in the menus before they read the pad
     };
-    for (Case c : {Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::DownArrow}, Case{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::UpArrow},
-                   Case{SDL_CONTROLLER_BUTTON_A, Key::Return}, Case{SDL_CONTROLLER_BUTTON_START, Key::Escape}}) {
+    for (Case c : {Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DpadDown, Key::DownArrow},
+                   Case{SDL_CONTROLLER_BUTTON_A, PadButton::A, Key::Return},
+                   Case{SDL_CONTROLLER_BUTTON_START, PadButton::Start, Key::Escape}}) {
         SDL_JoystickSetVirtualButton(pad, c.button, SDL_PRESSED);
         SDL_JoystickUpdate();
         frame();
-        EXPECT_TRUE(Input::GetKeyDown(c.key)) << KeyName(c.key);
+        EXPECT_TRUE(Input::GetPadButtonDown(c.padButton)) << KeyName(c.once);
+        EXPECT_FALSE(Input::GetKey(c.once)) << KeyName(c.once);
         SDL_JoystickSetVirtualButton(pad, c.button, SDL_RELEASED);
         SDL_JoystickUpdate();
         frame();
-        EXPECT_TRUE(Input::GetKeyUp(c.key)) << KeyName(c.key);
+        EXPECT_TRUE(Input::GetPadButtonUp(c.padButton)) << KeyName(c.once);
     }
     EXPECT_TRUE(Input::padConnected());
     EXPECT_TRUE(Input::padInUse());

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <string>
 
 #include "HouseRun.h"
+#include "hunter/Crone_AI.h"
 #include "menus/Captions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "player/Controls.h"
 #include "player/PlayerDeath.h"
+#include "player/PlayerMovement.h"
 #include "scenes/HouseControls.h"
 
 using platform::Vector3;
@@ -108,4 +111,44 @@ TEST(HouseGamepad, CaptionsNeverCoverThePrompts) {
                     << line->gameObject().name() << " over a prompt, large " << large;
         }
     }
+}
+
+// Nothing but the pad, from the menu's start button through the day's wake-up to her catching the player.
+TEST(HouseGamepad, APadAlonePlaysFromTheMenusStartToACapture) {
+    platform::Engine engine({.headless = true, .seed = 3, .keepLogLines = true});
+    platform::StoredSettings::SetString("SelectedSpawnPreset", "Preset1");
+    scenes::RegisterAll(engine.scenes());
+    engine.LoadSceneNow(0);
+    std::string error;
+    auto script = platform::InputScript::Load(std::string(CRONEHOUSE_SCENARIOS) + "/pad_menu_to_capture.txt", error);
+    ASSERT_TRUE(script) << error;
+    bool keyboardOrMouse = false, handedOver = false;
+    hunter::Crone_AI* crone = nullptr;
+    platform::GameObject* body = nullptr;
+    Vector3 handedOverAt;
+    float walked = 0;
+    for (int i = 0; i < 120 / house_scenario::kDt && !(crone && crone->captureCount > 0); ++i) {
+        engine.RunFrame(house_scenario::kDt, [&](platform::Input& in) {
+            script->Apply(engine.time().gameTime(), engine);
+            keyboardOrMouse = keyboardOrMouse || in.anyKeyDown() || in.mouseButtonDown(0) || in.mouseButtonDown(1);
+        });
+        if (engine.scene().buildIndex() != 1) continue;
+        if (!crone) {
+            crone = engine.scene().FindObjectOfType<hunter::Crone_AI>(true);
+            body = engine.scene().FindWithTag("Player");
+        }
+        auto* movement = body ? body->GetComponent<player::PlayerMovement>() : nullptr;
+        if (!handedOver && engine.time().gameTime() > 2 && movement && movement->isActiveAndEnabled()) {
+            handedOver = true;
+            handedOverAt = body->transform().position();
+        }
+        if (handedOver && crone->captureCount == 0)
+            walked = std::max(walked, Vector3::Distance(body->transform().position(), handedOverAt));
+    }
+    ASSERT_NE(crone, nullptr) << "the pad's A never started the house";
+    ASSERT_TRUE(handedOver) << "the wake-up never handed the player over";
+    EXPECT_GT(crone->captureCount, 0) << "she never caught the player";
+    EXPECT_GT(walked, 2) << "the left stick walked the player";
+    EXPECT_FALSE(keyboardOrMouse);
+    EXPECT_TRUE(platform::Input::padInUse());
 }

@@ -62,8 +62,8 @@ bool SdlGamepads::HandleEvent(const SDL_Event& e, Input& input) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-            // The menus' keys first: the pad button after it marks the pad as the device in use.
-            if (auto key = KeyFromControllerButton(e.cbutton.button)) input.SetKey(*key, down);
+            // A pad button is the pad's own, never a key: the menus read the pad themselves, and a button the
+            // player rebinds does nothing else besides.
             if (auto button = PadButtonFromSdl(e.cbutton.button)) input.SetPadButton(*button, down);
             return true;
         }

@@ -15,18 +15,6 @@ std::optional<Key> KeyFromSdlScancode(int scancode) {
     return KeyFromScancode(scancode);
 }
 
-std::optional<Key> KeyFromControllerButton(int button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::UpArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::DownArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::LeftArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::RightArrow;
-        case SDL_CONTROLLER_BUTTON_A: return Key::Return;
-        case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
-        default: return std::nullopt;
-    }
-}
-
 std::optional<PadButton> PadButtonFromSdl(int button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
