@@ -1,12 +1,8 @@
 #include "scenes/House.h"
 
-#include <future>
-
-#include "content/sounds/Sounds.h"
 #include "hunter/Crone_AI.h"
 #include "menus/TouchControls.h"
 #include "menus/TouchLayoutEditor.h"
-#include "platform/core/Concurrency.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Application.h"
@@ -49,13 +45,6 @@ namespace scenes {
 
 void House::Build(platform::Scene& scene) {
     const bool touch = platform::Application::isTouchScheme();
-    // The sounds are synthesised while the rooms and their textures are made;
-    // the first part of the house that asks for a clip waits for them. Where
-    // that cannot be (one core, or a browser, whose workers start no threads of
-    // their own) the first ask makes them.
-    const bool beside = platform::WorkRunsSideBySide() && platform::WorkersStartThreads();
-    std::future<void> sounds =
-        std::async(beside ? std::launch::async : std::launch::deferred, [] { content::Sounds::Instance(); });
     HouseStructure::Build(scene);
     AddHouseFittings(scene);
     AddHouseFurnishings(scene);

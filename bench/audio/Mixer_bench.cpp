@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/internal/Mixer.h"
 #include "platform/audio/internal/Spatial.h"
 
@@ -13,7 +14,7 @@ void MixThirtyTwoVoicesForOneSecond(benchmark::State& state) {
     platform::Mixer mixer(48000);
     std::vector<float> clip(44100);
     for (std::size_t i = 0; i < clip.size(); ++i) clip[i] = 0.3f * std::sin(0.05f * static_cast<float>(i));
-    auto samples = std::make_shared<const std::vector<float>>(clip);
+    auto samples = platform::AudioClip("tone", 44100, clip).pcm();
     std::vector<platform::MixVoice> voices;
     for (std::uint64_t i = 1; i <= 32; ++i) {
         platform::MixVoice v;

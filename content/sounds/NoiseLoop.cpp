@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "content/sounds/Noise.h"
+#include "content/sounds/Signal.h"
 
 namespace content {
 
+// Sizing only, nothing will read the noise.
 NoiseLoop::NoiseLoop(std::uint32_t seed, int sampleRate, float period)
-    : rate_(sampleRate), table_(static_cast<std::size_t>(std::max(1.0f, period * sampleRate))) {
+    : rate_(sampleRate),
+      table_(Signal::SizingOnly::active() ? 1 : static_cast<std::size_t>(std::max(1.0f, period * sampleRate))) {
     Noise noise(seed);
     for (float& s : table_) s = noise.White();
 }

@@ -5,8 +5,19 @@
 
 namespace content {
 
+namespace {
+thread_local bool sizingOnly = false;
+}  // namespace
+
+Signal::SizingOnly::SizingOnly() { sizingOnly = true; }
+Signal::SizingOnly::~SizingOnly() { sizingOnly = false; }
+bool Signal::SizingOnly::active() { return sizingOnly; }
+
+// Sizing only, the samples stay empty: every loop over them is then a loop over nothing.
 Signal::Signal(int sampleRate, float seconds)
-    : rate_(sampleRate), samples_(static_cast<std::size_t>(std::max(0.0f, seconds) * sampleRate), 0.0f) {}
+    : rate_(sampleRate),
+      length_(static_cast<std::size_t>(std::max(0.0f, seconds) * sampleRate)),
+      samples_(sizingOnly ? 0 : length_, 0.0f) {}
 
 void Signal::Layer(float start, float length, const std::function<float(float)>& render, bool wrap) {
     int first = static_cast<int>(std::lround(start * rate_));
@@ -75,6 +86,11 @@ Signal Signal::Loop(int sampleRate, float period, const std::function<float(floa
     return loop;
 }
 
-platform::AudioClip Signal::ToClip(std::string name) const { return platform::AudioClip(std::move(name), rate_, samples_); }
+platform::AudioClip Signal::ToClip(std::string name) const {
+    if (sizingOnly)
+        return platform::AudioClip(std::move(name), rate_, static_cast<int>(length_),
+                                   [n = length_] { return std::make_shared<const platform::AudioClip::Pcm>(n); });
+    return platform::AudioClip(std::move(name), rate_, samples_);
+}
 
 }  // namespace content

@@ -47,8 +47,22 @@ public:
 
     platform::AudioClip ToClip(std::string name) const;
 
+    // While one lives on a thread, the signals made there know their length
+    // but hold no samples and render nothing, and their clips are silent: how
+    // long each clip of a family is, learnt for a fraction of what sounding
+    // it costs.
+    class SizingOnly {
+    public:
+        SizingOnly();
+        ~SizingOnly();
+        SizingOnly(const SizingOnly&) = delete;
+        SizingOnly& operator=(const SizingOnly&) = delete;
+        static bool active();
+    };
+
 private:
     int rate_;
+    std::size_t length_;
     std::vector<float> samples_;
 };
 

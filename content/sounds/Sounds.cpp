@@ -1,8 +1,7 @@
 #include "content/sounds/Sounds.h"
 
-#include <array>
+#include <mutex>
 #include <string>
-#include <thread>
 
 #include "content/sounds/ChaseLayers.h"
 #include "content/sounds/DaySounds.h"
@@ -13,34 +12,46 @@
 #include "content/sounds/HunterSounds.h"
 #include "content/sounds/MusicSounds.h"
 #include "content/sounds/RoomTones.h"
-#include "platform/core/Concurrency.h"
+#include "content/sounds/Signal.h"
+#include "platform/core/BackgroundThread.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace content {
 
-// The families are synthesised side by side where threads can run them: each
-// seeds its own noise, so the clips come out the same, in the same order, as
-// one after the other.
-Sounds::Sounds() {
-    using Family = void (*)(std::vector<platform::AudioClip>&, int);
-    constexpr std::array<Family, 12> families{AddHouseSounds,  AddFootstepSounds, AddHunterSounds, AddChaseMusic,
-                                              AddChaseLayers,  AddHouseAmbience,  AddRoomTones,    AddMenuOriginal,
-                                              AddMenuHorror,   AddDaySounds,      AddEscapeSounds, AddExtraSounds};
-    std::array<std::vector<platform::AudioClip>, families.size()> made;
-    std::vector<std::thread> workers;
-    const bool sideBySide = platform::WorkRunsSideBySide();
-    for (std::size_t i = 1; i < families.size(); ++i) {
-        if (sideBySide)
-            workers.emplace_back([&, i] { families[i](made[i], kSampleRate); });
-        else
-            families[i](made[i], kSampleRate);
+// Clips that are synthesised together. Each family seeds its own noise, so
+// its clips come out the same whenever, and on whichever thread, it is made.
+struct Sounds::Family {
+    using Add = void (*)(std::vector<platform::AudioClip>&, int);
+    explicit Family(Add add) : add(add) {}
+
+    const std::vector<platform::AudioClip>& Made() {
+        std::call_once(once, [this] { add(made, kSampleRate); });
+        return made;
     }
-    families[0](made[0], kSampleRate);
-    for (std::thread& w : workers) w.join();
-    for (auto& family : made)
-        for (auto& clip : family) clips_.push_back(std::move(clip));
+
+    Add add;
+    std::once_flag once;
+    std::vector<platform::AudioClip> made;
+};
+
+Sounds::Sounds() {
+    for (Family::Add add : {AddHouseSounds, AddFootstepSounds, AddHunterSounds, AddChaseMusic, AddChaseLayers,
+                            AddHouseAmbience, AddRoomTones, AddMenuOriginal, AddMenuHorror, AddDaySounds,
+                            AddEscapeSounds, AddExtraSounds}) {
+        Family& family = *families_.emplace_back(std::make_unique<Family>(add));
+        std::vector<platform::AudioClip> sized;
+        {
+            Signal::SizingOnly sizing;
+            add(sized, kSampleRate);
+        }
+        for (std::size_t i = 0; i < sized.size(); ++i)
+            clips_.emplace_back(sized[i].name(), kSampleRate, sized[i].sampleCount(),
+                                [&family, i] { return family.Made()[i].pcm(); });
+    }
 }
+
+Sounds::~Sounds() = default;
 
 const Sounds& Sounds::Instance() {
     static const Sounds sounds;
@@ -55,8 +66,15 @@ const platform::AudioClip* Sounds::Find(std::string_view name) const {
 
 const platform::AudioClip* Sounds::Get(std::string_view name) {
     const platform::AudioClip* clip = Instance().Find(name);
-    if (!clip && platform::Engine::HasCurrent())
+    if (!platform::Engine::HasCurrent()) return clip;
+    if (!clip) {
         platform::Log::Warning("Sounds: no clip named '" + std::string(name) + "'");
+        return nullptr;
+    }
+    // Made before it is played, mostly: a one-shot whose family is still being
+    // made when it is played starts late.
+    if (!platform::Engine::Current().headless() && !clip->pcmIfMade())
+        platform::BackgroundThread::Run([samples = clip->sharedSamples()] { samples->pcm(); });
     return clip;
 }
 

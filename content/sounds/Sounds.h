@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -7,8 +8,12 @@
 
 namespace content {
 
-// Every sound of the game, synthesised once on first use and then looked up
-// by name. Clips live for the whole run, so a pointer from Get stays valid.
+// Every sound of the game, looked up by name. The clips are known (names and
+// lengths) from the first look-up on, but a family of them is synthesised
+// only when one of its clips is first needed: on the background thread as
+// soon as a windowed run asks for it, or where it is played, and never in a
+// headless run, which hears nothing. Clips live for the whole run, so a
+// pointer from Get stays valid.
 class Sounds {
 public:
     static const Sounds& Instance();
@@ -21,7 +26,10 @@ public:
     static constexpr int kSampleRate = 44100;
 
 private:
+    struct Family;
     Sounds();
+    ~Sounds();
+    std::vector<std::unique_ptr<Family>> families_;
     std::vector<platform::AudioClip> clips_;
 };
 

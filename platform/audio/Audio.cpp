@@ -40,7 +40,7 @@ bool Audio::PlayBlocking(const AudioClip& clip, std::string& error) {
     }
     MixVoice voice;
     voice.id = 1;
-    voice.samples = clip.sharedSamples();
+    voice.samples = clip.pcm();
     voice.step = static_cast<double>(clip.sampleRate()) / mixer.outputRate();
     mixer.Submit({voice});
     // The clip's length plus a little for the device's buffer to drain.

@@ -1,29 +1,70 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-// Mono PCM at its own sample rate. The samples are shared, immutable, so the
-// mixer thread can keep a voice alive even if the clip object goes away.
+// Mono 16-bit PCM at its own sample rate. Its length is known from the
+// start, but its samples may be made only the first time they are needed: a
+// long piece of music costs nothing until it is heard, and a run with no
+// sound card never makes it.
 class AudioClip {
 public:
-    AudioClip(std::string name, int sampleRate, std::vector<float> samples);
+    using Pcm = std::vector<std::int16_t>;
+    // Gives the samples; called at most once, on whichever thread first needs them.
+    using Maker = std::function<std::shared_ptr<const Pcm>()>;
+
+    // Where a clip's samples are made and kept, shared by the clip and every
+    // voice playing it: once made they never change, so the mixer thread can
+    // keep a voice alive even if the clip object goes away.
+    class Samples {
+    public:
+        explicit Samples(Maker make) : make_(std::move(make)) {}
+        explicit Samples(std::shared_ptr<const Pcm> made) : pcm_(std::move(made)), made_(true) {}
+        // Made on this thread first if need be (or waited for, if another thread is making them).
+        std::shared_ptr<const Pcm> pcm();
+        // Null, and no wait, while they are not made.
+        std::shared_ptr<const Pcm> pcmIfMade() const;
+
+    private:
+        std::mutex making_;
+        Maker make_;
+        std::shared_ptr<const Pcm> pcm_;
+        // Set once `pcm_` is written; from then on it is only read.
+        std::atomic<bool> made_{false};
+    };
+
+    // From samples from -1 to 1 (beyond is clipped), made now.
+    AudioClip(std::string name, int sampleRate, const std::vector<float>& samples);
+    // `make` must give `sampleCount` samples.
+    AudioClip(std::string name, int sampleRate, int sampleCount, Maker make);
 
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
-    int sampleCount() const { return static_cast<int>(samples_->size()); }
-    const std::vector<float>& samples() const { return *samples_; }
-    const std::shared_ptr<const std::vector<float>>& sharedSamples() const { return samples_; }
+    int sampleCount() const { return sampleCount_; }
     // Seconds.
-    float length() const { return sampleRate_ > 0 ? static_cast<float>(samples_->size()) / sampleRate_ : 0; }
+    float length() const { return sampleRate_ > 0 ? static_cast<float>(sampleCount_) / sampleRate_ : 0; }
+
+    const std::shared_ptr<Samples>& sharedSamples() const { return samples_; }
+    std::shared_ptr<const Pcm> pcm() const { return samples_->pcm(); }
+    std::shared_ptr<const Pcm> pcmIfMade() const { return samples_->pcmIfMade(); }
+    // Decoded from -1 to 1, made first if need be: a copy, for tools and checks.
+    std::vector<float> samples() const;
+
+    // What one step of the PCM is worth from -1 to 1.
+    static constexpr float kScale = 1.0f / 32767;
 
 private:
     std::string name_;
     int sampleRate_;
-    std::shared_ptr<const std::vector<float>> samples_;
+    int sampleCount_;
+    std::shared_ptr<Samples> samples_;
 };
 
 }  // namespace platform

@@ -12,12 +12,4 @@ bool WorkRunsSideBySide() {
 #endif
 }
 
-bool WorkersStartThreads() {
-#if defined(__EMSCRIPTEN__)
-    return false;
-#else
-    return true;
-#endif
-}
-
 }  // namespace platform

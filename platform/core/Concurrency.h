@@ -6,8 +6,4 @@ namespace platform {
 // threads, where no thread can start: there the work is done in line, one piece after another.
 bool WorkRunsSideBySide();
 
-// Whether a thread other than the main one may start threads. A browser starts a thread's worker only
-// through the main thread, so there work that starts threads of its own is left to the main thread.
-bool WorkersStartThreads();
-
 }  // namespace platform

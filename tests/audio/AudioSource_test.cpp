@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
@@ -246,4 +249,37 @@ TEST(AudioBuses, ASoundIsHeardAtItsVolumeTimesItsBusAndTheMasterAndMutedNotAtAll
     EXPECT_EQ(gains().right, 0);
     platform::Audio::SetMasterVolume(7);
     EXPECT_EQ(platform::Audio::masterVolume(), 1) << "clamped";
+}
+
+// A clip's samples are made when a windowed run first hears it, once, while
+// the clip's length keeps its time from the start; a headless run, with no
+// sound card to hear it, never makes them.
+TEST(AudioClipSamples, AreMadeOnceWhenFirstHeardAndNeverHeadless) {
+    for (bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless" : "windowed");
+        std::atomic<int> made{0};
+        const AudioClip lazy("lazy", 100, 200, [&made] {
+            ++made;
+            return std::make_shared<const AudioClip::Pcm>(200, std::int16_t{1000});
+        });
+        platform::Engine engine({.headless = headless, .seed = 1, .settingsPath = {}});
+        AudioSource* source = nullptr;
+        engine.scenes().Register(0, "Speaker", [&](platform::Scene& s) {
+            source = &s.CreateObject("Speaker").AddComponent<AudioSource>();
+            source->clip = &lazy;
+            source->volume = 0;
+        });
+        engine.LoadSceneNow(0);
+        for (int i = 0; i < 30; ++i) engine.RunFrame(kDt);
+        EXPECT_EQ(made, 0) << "not while it is silent";
+        EXPECT_NEAR(source->time(), 0.5f, 0.02f) << "its time runs all the same";
+        source->volume = 1;
+        for (int i = 0; i < 600 && made == 0; ++i) {
+            engine.RunFrame(kDt);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        engine.RunFrame(kDt);
+        EXPECT_EQ(made, headless ? 0 : 1);
+        EXPECT_EQ(lazy.pcmIfMade() != nullptr, !headless);
+    }
 }

@@ -22,10 +22,15 @@ using platform::AudioRolloffMode;
 using platform::Mixer;
 using platform::MixVoice;
 
+// Samples as a clip keeps them.
+std::shared_ptr<const platform::AudioClip::Pcm> Pcm(const std::vector<float>& samples) {
+    return platform::AudioClip("test", 100, samples).pcm();
+}
+
 MixVoice Constant(std::uint64_t id, float value, std::size_t count, float gain = 1) {
     MixVoice v;
     v.id = id;
-    v.samples = std::make_shared<const std::vector<float>>(count, value);
+    v.samples = Pcm(std::vector<float>(count, value));
     v.gainLeft = v.gainRight = gain;
     return v;
 }
@@ -74,8 +79,8 @@ TEST(MixerSum, NeverWrapsOnOverloadAndLeavesQuietMixesUntouched) {
     }
     mixer.Submit({Constant(1, 0.3f, 4800), Constant(2, 0.2f, 4800, 0.5f)});
     mixer.Mix(out.data(), 512);
-    EXPECT_FLOAT_EQ(out[0], 0.4f);
-    mixer.Submit({Constant(1, -3.0f, 4800)});
+    EXPECT_NEAR(out[0], 0.4f, 1e-4f);
+    mixer.Submit({Constant(1, -1.0f, 4800, 3)});
     mixer.Mix(out.data(), 512);
     EXPECT_LT(out[0], -0.9f);
     EXPECT_GE(out[0], -1.0f);
@@ -87,14 +92,14 @@ TEST(MixerSum, KeepsEachVoicesPlaceAcrossHandoversAndEndsOnceClips) {
     for (int i = 0; i < 150; ++i) ramp[i] = i / 1000.0f;
     MixVoice v;
     v.id = 5;
-    v.samples = std::make_shared<const std::vector<float>>(ramp);
+    v.samples = Pcm(ramp);
     mixer.Submit({v});
     std::vector<float> out(200);
     mixer.Mix(out.data(), 100);
     mixer.Submit({v});  // the next frame's list: same voice, same seek
     mixer.Mix(out.data(), 100);
-    EXPECT_NEAR(out[0], 0.1f, 1e-6f) << "goes on from sample 100";
-    EXPECT_NEAR(out[2 * 49], 0.149f, 1e-6f);
+    EXPECT_NEAR(out[0], 0.1f, 1e-4f) << "goes on from sample 100";
+    EXPECT_NEAR(out[2 * 49], 0.149f, 1e-4f);
     EXPECT_EQ(out[2 * 50], 0) << "a once clip ends with its last sample";
 
     v.seek = 1;
@@ -102,8 +107,8 @@ TEST(MixerSum, KeepsEachVoicesPlaceAcrossHandoversAndEndsOnceClips) {
     v.loop = true;
     mixer.Submit({v});
     mixer.Mix(out.data(), 100);
-    EXPECT_NEAR(out[0], 0.01f, 1e-6f) << "a seek starts from the new place";
-    EXPECT_NEAR(out[2 * 99], (109 % 150) / 1000.0f, 1e-6f);
+    EXPECT_NEAR(out[0], 0.01f, 1e-4f) << "a seek starts from the new place";
+    EXPECT_NEAR(out[2 * 99], (109 % 150) / 1000.0f, 1e-4f);
     v.paused = true;
     mixer.Submit({v});
     mixer.Mix(out.data(), 100);
@@ -111,6 +116,31 @@ TEST(MixerSum, KeepsEachVoicesPlaceAcrossHandoversAndEndsOnceClips) {
     mixer.Submit({});
     mixer.Mix(out.data(), 100);
     EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+// The game keeps a voice's time while its samples are still being made; once
+// they come, the voice is heard from where the game has got to, not from its start.
+TEST(MixerSum, AVoiceWithoutSamplesIsSilentThenJoinsWhereTheGameHasIt) {
+    Mixer mixer(100);
+    std::vector<float> ramp(150);
+    for (int i = 0; i < 150; ++i) ramp[i] = i / 1000.0f;
+    MixVoice v;
+    v.id = 3;
+    mixer.Submit({v});
+    std::vector<float> out(20, 1.0f);
+    mixer.Mix(out.data(), 10);
+    for (float s : out) EXPECT_EQ(s, 0);
+    v.startSample = 40;
+    mixer.Submit({v});
+    mixer.Mix(out.data(), 10);
+    v.startSample = 60;
+    v.samples = Pcm(ramp);
+    mixer.Submit({v});
+    mixer.Mix(out.data(), 10);
+    EXPECT_NEAR(out[0], 0.06f, 1e-4f);
+    mixer.Submit({v});
+    mixer.Mix(out.data(), 10);
+    EXPECT_NEAR(out[0], 0.07f, 1e-4f) << "and from then on keeps its own place";
 }
 
 TEST(SdlDevice, DiskDriverWritesTheRealMix) {
@@ -134,8 +164,8 @@ TEST(SdlDevice, DiskDriverWritesTheRealMix) {
     ASSERT_GT(written.size(), 48000u / 2) << "at least a quarter second of stereo";
     std::size_t loud = 0;
     for (float x : written) {
-        EXPECT_LE(std::abs(x), 0.25f + 1e-6f);
-        if (std::abs(x - 0.25f) < 1e-6f) ++loud;
+        EXPECT_LE(std::abs(x), 0.25f + 1e-4f);
+        if (std::abs(x - 0.25f) < 1e-4f) ++loud;
     }
     EXPECT_NEAR(static_cast<double>(loud), 48000 / 4 * 2, 2) << "the whole clip, in both channels";
     std::filesystem::remove(path);

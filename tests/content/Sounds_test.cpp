@@ -419,6 +419,14 @@ TEST(GameSounds, EveryClipIsBuiltOnceAndMissingNamesWarn) {
     EXPECT_EQ(content::Sounds::Instance().clips().size(), std::size(kExpected)) << "every clip has expectations";
 }
 
+// A clip's length is known before it is synthesised (a voice keeps its time
+// from it while the samples are still being made): it must be the length it
+// comes out at.
+TEST(GameSounds, EveryClipIsMadeAtTheLengthKnownBeforehand) {
+    for (const auto& clip : content::Sounds::Instance().clips())
+        EXPECT_EQ(static_cast<int>(clip.pcm()->size()), clip.sampleCount()) << clip.name();
+}
+
 TEST(SoundCommands, ListPrintsEveryClipWithItsLength) {
     std::FILE* out = std::tmpfile();
     ASSERT_EQ(content::ListSoundsCommand(out), 0);

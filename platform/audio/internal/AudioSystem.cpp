@@ -6,6 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/BackgroundThread.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -142,6 +143,10 @@ Spatial::StereoGain AudioSystem::VoiceGains(std::uint64_t voice) const {
 // Playback time moves at the start of the frame, so a sound started during a
 // frame counts from that frame's time and ends once length ÷ pitch has passed.
 void AudioSystem::BeforeUpdate() {
+    if (makeNext_) {
+        makeNext_->pcm();
+        makeNext_.reset();
+    }
     double dt = Time::unscaledDeltaTime();
     bool gamePaused = Time::timeScale() == 0;
     std::erase_if(voices_, [&](Voice& v) {
@@ -189,7 +194,8 @@ void AudioSystem::AfterLateUpdate() {
                                             listenerVelocity);
         MixVoice m;
         m.id = v.id;
-        m.samples = v.samples;
+        m.samples = v.samples->pcmIfMade();
+        if (!m.samples && v.gains.left + v.gains.right > 0) AskToMake(v);
         m.step = static_cast<double>(v.sampleRate) / mixer_->outputRate() * pitch;
         m.startSample = v.time * v.sampleRate;
         m.seek = v.seek;
@@ -200,6 +206,18 @@ void AudioSystem::AfterLateUpdate() {
         handover_.push_back(std::move(m));
     }
     if (mixer_) mixer_->Submit(handover_);
+}
+
+// A voice heard before its samples are made goes on silently, keeping its time, until they are: a loop joins
+// in where it has got to. The background thread takes it ahead of what was only asked for in advance.
+void AudioSystem::AskToMake(Voice& v) {
+    if (v.makingAsked) return;
+    if (BackgroundThread::RunFirst([samples = v.samples] { samples->pcm(); })) {
+        v.makingAsked = true;
+    } else if (!makeNext_) {
+        makeNext_ = v.samples;
+        v.makingAsked = true;
+    }
 }
 
 void AudioSystem::SceneUnloading() {

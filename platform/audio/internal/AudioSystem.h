@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/AudioBus.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/internal/Mixer.h"
 #include "platform/audio/internal/SdlAudioDevice.h"
 #include "platform/audio/internal/Spatial.h"
@@ -18,7 +19,6 @@
 
 namespace platform {
 
-class AudioClip;
 class AudioListener;
 class AudioSource;
 
@@ -86,7 +86,8 @@ private:
     struct Voice {
         std::uint64_t id = 0;
         AudioSource* source = nullptr;  // nullptr: free-standing at `position`
-        std::shared_ptr<const std::vector<float>> samples;
+        std::shared_ptr<AudioClip::Samples> samples;
+        bool makingAsked = false;
         int sampleRate = 0;
         double length = 0;
         double time = 0;
@@ -107,6 +108,7 @@ private:
     // `source` nullptr: a free-standing one-shot at `position`.
     void Record(const AudioClip& clip, const AudioSource* source, Vector3 position, float volume, bool oneShot,
                 AudioBus bus);
+    void AskToMake(Voice& v);
     // What the bus and the master make of a voice's own volume.
     float Gain(AudioBus bus) const;
 
@@ -121,6 +123,9 @@ private:
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<SdlAudioDevice> device_;
     std::vector<MixVoice> handover_;
+    // Where no thread can make a heard voice's samples, they are made here at
+    // the start of the next frame, one clip a frame, so a frame is shown first.
+    std::shared_ptr<AudioClip::Samples> makeNext_;
     float master_ = 1;
     float buses_[3] = {1, 1, 1};
     bool muted_ = false;

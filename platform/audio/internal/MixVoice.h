@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+
+#include "platform/audio/AudioClip.h"
 
 namespace platform {
 
@@ -10,7 +11,7 @@ namespace platform {
 // thread once a frame.
 struct MixVoice {
     std::uint64_t id = 0;
-    std::shared_ptr<const std::vector<float>> samples;
+    std::shared_ptr<const AudioClip::Pcm> samples;  // null: not made yet, silent until they are
     double step = 1;          // clip samples per output frame (rate ratio × pitch)
     double startSample = 0;   // where a voice new to the mixer (or seeked) begins
     std::uint32_t seek = 0;   // bumped when the game moves the playback position

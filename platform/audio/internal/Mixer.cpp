@@ -28,7 +28,9 @@ void Mixer::TakeSubmitted() {
     for (MixVoice& v : incoming) {
         while (p < previous_.size() && previous_[p].voice.id < v.id) ++p;
         Playing playing;
-        if (p < previous_.size() && previous_[p].voice.id == v.id && previous_[p].voice.seek == v.seek) {
+        // A voice whose samples were not made yet starts from where the game has it once they are.
+        if (p < previous_.size() && previous_[p].voice.id == v.id && previous_[p].voice.seek == v.seek &&
+            previous_[p].voice.samples) {
             playing.cursor = previous_[p].cursor;
             playing.ended = previous_[p].ended;
         } else {
@@ -57,7 +59,7 @@ void Mixer::Mix(float* out, int frames) {
     for (Playing& p : voices_) {
         const MixVoice& v = p.voice;
         if (p.ended || v.paused || !v.samples || v.samples->empty()) continue;
-        const float* s = v.samples->data();
+        const std::int16_t* s = v.samples->data();
         const double count = static_cast<double>(v.samples->size());
         double cursor = p.cursor;
         for (int f = 0; f < frames; ++f) {
@@ -71,7 +73,7 @@ void Mixer::Mix(float* out, int frames) {
             auto i = static_cast<std::size_t>(cursor);
             float frac = static_cast<float>(cursor - static_cast<double>(i));
             std::size_t next = i + 1 < v.samples->size() ? i + 1 : (v.loop ? 0 : i);
-            float sample = s[i] + (s[next] - s[i]) * frac;
+            float sample = (s[i] + (s[next] - s[i]) * frac) * AudioClip::kScale;
             acc[2 * f] += sample * v.gainLeft;
             acc[2 * f + 1] += sample * v.gainRight;
             cursor += v.step;
