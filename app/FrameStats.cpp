@@ -12,6 +12,10 @@ double Ms(clockid_t clock) {
     clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
+
+// Taken as the program's statics are set up, before main: only the loading of
+// the program and its libraries comes before it.
+const double processStartMs = Ms(CLOCK_MONOTONIC);
 }  // namespace
 
 void FrameStats::BeginFrame() {
@@ -20,7 +24,9 @@ void FrameStats::BeginFrame() {
 }
 
 void FrameStats::EndFrame() {
-    wallMs_.push_back(Ms(CLOCK_MONOTONIC) - wallStart_);
+    const double now = Ms(CLOCK_MONOTONIC);
+    if (wallMs_.empty()) firstFrameDoneMs_ = now - processStartMs;
+    wallMs_.push_back(now - wallStart_);
     cpuMs_ += Ms(CLOCK_PROCESS_CPUTIME_ID) - cpuStart_;
 }
 
@@ -35,6 +41,7 @@ void FrameStats::Print(std::FILE* out) const {
     std::fprintf(out, "frames: %zu\nframe time: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms\n", n,
                  sorted[n / 2], sorted[std::min(n - 1, n * 99 / 100)], sorted.back());
     std::fprintf(out, "CPU per frame: %.2f ms (all threads)\n", cpuMs_ / static_cast<double>(n));
+    std::fprintf(out, "first frame: %.3f s after the start\n", firstFrameDoneMs_ / 1e3);
 }
 
 }  // namespace app

@@ -76,7 +76,7 @@ std::string HelpText() {
   --timedemo FILE       play an input script in the window as fast as the machine allows (1/60 s of game time
                         a frame) until it ends, then print the frame report
   --frame-stats         print the frame report when the run ends: frames, median, 99th percentile and worst
-                        frame time, CPU per frame
+                        frame time, CPU per frame, and how long after the start the first frame was done
   --help                this text
 Exit codes: 0 done, 1 failure at run time (a write that failed too), 2 bad arguments or input script,
 130 or 143 stopped by Ctrl-C or SIGTERM (headless).
