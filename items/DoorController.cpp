@@ -28,6 +28,8 @@ void DoorController::Awake() {
 }
 
 void DoorController::Start() {
+    // Sized now, so that the swings later in the day find the players without allocating.
+    gameObject().scene().FindAllWithTag("Player", _players);
     if (_animation) {
         if (openAnimation) _animation->AddClip(*openAnimation, kOpen);
         if (closeAnimation) _animation->AddClip(*closeAnimation, kClose);
@@ -120,7 +122,8 @@ void DoorController::Update() {
 void DoorController::SetPlayerCollision(bool collide) {
     auto* doorCollider = gameObject().GetComponent<platform::Collider>();
     if (!doorCollider) return;
-    for (platform::GameObject* player : gameObject().scene().FindAllWithTag("Player"))
+    gameObject().scene().FindAllWithTag("Player", _players);
+    for (platform::GameObject* player : _players)
         if (auto* playerCollider = player->GetComponent<platform::Collider>())
             platform::Physics::IgnoreCollision(*doorCollider, *playerCollider, !collide);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Behaviour.h"
@@ -64,6 +65,8 @@ private:
     void SetPlayerCollision(bool collide);
     void SetCarving(bool carve);
     bool ClipPlaying(const char* name) const;
+
+    std::vector<platform::GameObject*> _players;  // each swing looks them up again, in this storage
 };
 
 }  // namespace items

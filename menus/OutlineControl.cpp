@@ -1,5 +1,7 @@
 #include "menus/OutlineControl.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,16 +75,22 @@ void OutlineControl::ManualRefresh() {
 }
 
 platform::Routine OutlineControl::Monitor() {
+    // Outlines only ever appear by being made, so the scene is searched only after one has been: a search
+    // every frame would walk all its behaviours.
+    std::optional<std::uint64_t> searchedAfter;
     for (;;) {
         co_await platform::NextFrame();
         if (!globalOutlineState || *globalOutlineState) continue;
-        for (platform::Outline* o : FindAllOutlines()) {
-            if (allOutlines.contains(o)) continue;
-            if (o->enabled()) {
-                o->SetEnabled(false);
-                platform::Log::Info("OutlineControl: 已禁用新出现的轮廓组件 " + o->gameObject().name());
+        if (searchedAfter != platform::Outline::createdCount()) {
+            searchedAfter = platform::Outline::createdCount();
+            for (platform::Outline* o : FindAllOutlines()) {
+                if (allOutlines.contains(o)) continue;
+                if (o->enabled()) {
+                    o->SetEnabled(false);
+                    platform::Log::Info("OutlineControl: 已禁用新出现的轮廓组件 " + o->gameObject().name());
+                }
+                allOutlines.insert(o);
             }
-            allOutlines.insert(o);
         }
         // Destroyed components stay in memory until their scene goes, so asking them is safe here.
         std::erase_if(allOutlines, [](platform::Outline* o) { return o->destroyed(); });

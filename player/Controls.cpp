@@ -54,6 +54,22 @@ const ActionInfo& Info(Action a) { return kActions[static_cast<std::size_t>(a)];
 
 bool Walks(Action a) { return !Info(a).pad; }
 
+// The whole stored names, made once: the bindings are read on every frame.
+struct StoreNames {
+    std::string key, pad, mouse;
+};
+const StoreNames& Stored(Action a) {
+    static const std::array<StoreNames, Controls::kActionCount> names = [] {
+        std::array<StoreNames, Controls::kActionCount> n;
+        for (std::size_t i = 0; i < n.size(); ++i) {
+            const std::string name = kActions[i].storeName;
+            n[i] = {"KeyBinding." + name, "PadBinding." + name, "MouseBinding." + name};
+        }
+        return n;
+    }();
+    return names[static_cast<std::size_t>(a)];
+}
+
 std::optional<int> MouseButtonFromName(std::string_view name) {
     if (name == "Right") return 1;
     if (name == "Middle") return 2;
@@ -71,15 +87,15 @@ void Unusable(std::string_view key, std::string_view why) {
 
 Key Controls::GameKey(Action action) { return Info(action).key; }
 std::optional<PadButton> Controls::PadButtonFor(Action action) { return Info(action).pad; }
-std::string Controls::StoreKey(Action action) { return std::string("KeyBinding.") + Info(action).storeName; }
-std::string Controls::PadStoreKey(Action action) { return std::string("PadBinding.") + Info(action).storeName; }
-std::string Controls::MouseStoreKey(Action action) { return std::string("MouseBinding.") + Info(action).storeName; }
+std::string Controls::StoreKey(Action action) { return Stored(action).key; }
+std::string Controls::PadStoreKey(Action action) { return Stored(action).pad; }
+std::string Controls::MouseStoreKey(Action action) { return Stored(action).mouse; }
 std::string_view Controls::ActionName(Action action, bool english) {
     return english ? Info(action).english : Info(action).chinese;
 }
 
 Key Controls::BoundKey(Action action) {
-    const std::string store = StoreKey(action);
+    const std::string& store = Stored(action).key;
     if (!platform::StoredSettings::HasKey(store)) return GameKey(action);
     const int scancode = platform::StoredSettings::GetInt(store, INT_MIN);
     const std::optional<Key> key = platform::KeyFromScancode(scancode);
@@ -96,7 +112,7 @@ Key Controls::BoundKey(Action action) {
 }
 
 std::optional<PadButton> Controls::BoundPadButton(Action action) {
-    const std::string store = PadStoreKey(action);
+    const std::string& store = Stored(action).pad;
     if (Walks(action) || !platform::StoredSettings::HasKey(store)) return PadButtonFor(action);
     const std::optional<PadButton> button = platform::PadButtonFromName(platform::StoredSettings::GetString(store));
     if (!button) {
@@ -112,7 +128,7 @@ std::optional<PadButton> Controls::BoundPadButton(Action action) {
 }
 
 std::optional<int> Controls::BoundMouseButton(Action action) {
-    const std::string store = MouseStoreKey(action);
+    const std::string& store = Stored(action).mouse;
     if (Walks(action) || action == Action::Pause || !platform::StoredSettings::HasKey(store)) return std::nullopt;
     const std::string name = platform::StoredSettings::GetString(store);
     if (name == "None") return std::nullopt;

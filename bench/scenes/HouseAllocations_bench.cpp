@@ -1,16 +1,21 @@
 // Heap allocations in steady frames of the real house: Crone on her round, the
 // player walking to and fro. Every call of the malloc family counts, not only
 // operator new. With CRONEHOUSE_ALLOC_WHERE=1 it also prints where the
-// allocations of the steady frames come from.
+// allocations of the steady frames come from (windowed, the game's own only). With --windowed the frames are
+// drawn as the game's are (a 1280 x 720 window, the F3 overlay, the sound
+// device); the GL driver's own allocations then count as well.
 #include <dlfcn.h>
 #include <execinfo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hunter/Crone_AI.h"
@@ -18,6 +23,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Window.h"
+#include "platform/ui/DebugOverlay.h"
 #include "player/PlayerMovement.h"
 #include "scenes/Scenes.h"
 
@@ -31,9 +39,13 @@ void __libc_free(void*);
 
 namespace {
 
-bool counting = false;
+// The rasteriser's threads allocate too while a frame is counted.
+std::atomic<bool> counting = false;
 bool recording = false;
-std::size_t allocations = 0;
+bool splitting = false;  // telling the game's own allocations from the GL driver's
+std::atomic<std::size_t> allocations = 0;
+std::atomic<std::size_t> ownAllocations = 0;
+void* executableBase = nullptr;
 
 constexpr int kDepth = 8;
 struct Site {
@@ -42,16 +54,34 @@ struct Site {
 };
 constexpr std::size_t kMaxSites = 200000;
 Site* sites = nullptr;
-std::size_t siteCount = 0;
+std::atomic<std::size_t> siteCount = 0;
 thread_local bool inside = false;
 
-void Count() {
-    if (!counting) return;
+void* standardLibraryBase = nullptr;
+
+// The game's own when its first caller past the C++ library (operator new) is the program itself, not the
+// GL driver. Frames 0 to 2 are this function, Count and the allocator's entry point.
+__attribute__((noinline)) bool CalledFromTheGame() {
+    void* frames[8];
+    const int depth = backtrace(frames, 8);
+    for (int f = 3; f < depth; ++f) {
+        Dl_info info{};
+        if (!dladdr(frames[f], &info)) return false;
+        if (info.dli_fbase != standardLibraryBase) return info.dli_fbase == executableBase;
+    }
+    return false;
+}
+
+__attribute__((noinline)) void Count() {
+    if (!counting || inside) return;
     ++allocations;
-    if (!recording || inside || siteCount >= kMaxSites) return;
     inside = true;
-    Site& s = sites[siteCount++];
-    s.depth = backtrace(s.frames, kDepth);
+    const bool own = splitting && CalledFromTheGame();
+    if (own) ++ownAllocations;
+    if (recording && (own || !splitting)) {
+        const std::size_t i = siteCount++;
+        if (i < kMaxSites) sites[i].depth = backtrace(sites[i].frames, kDepth);
+    }
     inside = false;
 }
 
@@ -77,16 +107,18 @@ constexpr float kDt = 1.0f / 60;
 
 // Walks in a small circle in the bedroom, so the player keeps moving, turning and touching the
 // furniture while Crone goes her round (a capture would make the frames a new day's, not steady ones).
-void Walk(platform::Engine& engine, int) {
-    engine.RunFrame(kDt, [](platform::Input& in) {
+void Walk(platform::Engine& engine, platform::Window* window) {
+    engine.RunFrame(kDt, [&](platform::Input& in) {
+        if (window) window->PumpEvents(in);
         in.SetAxisOverride("Vertical", 1.0f);
         in.SetAxisOverride("Mouse X", 1.0f);
     });
+    if (window) window->Present();
 }
 
 void PrintSites() {
     std::map<std::string, int> bySite;
-    for (std::size_t i = 0; i < siteCount; ++i) {
+    for (std::size_t i = 0; i < std::min(siteCount.load(), kMaxSites); ++i) {
         // Addresses within their file, for addr2line: the program is position-independent.
         std::string key;
         for (int f = 1; f < sites[i].depth; ++f) {
@@ -110,15 +142,30 @@ void PrintSites() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const bool where = std::getenv("CRONEHOUSE_ALLOC_WHERE") != nullptr;
+    const bool windowed = argc > 1 && std::string_view(argv[1]) == "--windowed";
     if (where) {
         sites = static_cast<Site*>(__libc_malloc(sizeof(Site) * kMaxSites));
         void* warm[2];
         backtrace(warm, 2);  // loads the unwinder before anything is recorded
     }
-    platform::Engine engine({.headless = true, .seed = 3});
+    std::unique_ptr<platform::Window> window;
+    if (windowed) {
+        std::string error;
+        window = platform::Window::Open({.width = 1280, .height = 720, .visible = false}, error);
+        if (!window) {
+            std::printf("no window: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    platform::Engine engine({.headless = !windowed, .seed = 3});
     scenes::RegisterAll(engine.scenes());
+    const int overlayOwner = 0;
+    if (windowed)
+        platform::SceneManager::sceneLoaded().Subscribe(&overlayOwner, [&](int) {
+            engine.scene().CreateObject("DebugOverlay").AddComponent<platform::DebugOverlay>();
+        });
     engine.LoadSceneNow(1);
     // The day's wake-up hands the player over and Crone starts her round; then
     // a few seconds more so that every pool and path has reached its size.
@@ -126,9 +173,9 @@ int main() {
     auto* player = engine.scene().FindObjectOfType<player::PlayerMovement>(true);
     auto started = [&] { return crone && crone->isActiveAndEnabled() && player && player->isActiveAndEnabled(); };
     int frame = 0;
-    for (; frame < 60 * 5 && started(); ++frame) Walk(engine, frame);  // the wake-up takes them away first
-    for (; frame < 60 * 30 && !started(); ++frame) Walk(engine, frame);
-    for (int i = 0; i < 60 * 5; ++i, ++frame) Walk(engine, frame);
+    for (; frame < 60 * 5 && started(); ++frame) Walk(engine, window.get());  // the wake-up takes them away first
+    for (; frame < 60 * 30 && !started(); ++frame) Walk(engine, window.get());
+    for (int i = 0; i < 60 * 5; ++i, ++frame) Walk(engine, window.get());
 
     // Steady frames begin and end with the player in control and Crone in one
     // and the same state (her round, a chase, a search): a frame in which she
@@ -136,25 +183,38 @@ int main() {
     // sequences and is an event, not a steady frame.
     constexpr int kFrames = 600;
     int counted = 0;
-    std::size_t worst = 0;
-    std::size_t total = 0;
+    std::size_t worst = 0, total = 0, ownWorst = 0, ownTotal = 0;
     recording = where;
+    splitting = windowed;
+    auto baseOf = [](void* code) {
+        Dl_info info{};
+        return dladdr(code, &info) ? info.dli_fbase : nullptr;
+    };
+    executableBase = baseOf(reinterpret_cast<void*>(&Walk));
+    standardLibraryBase = baseOf(reinterpret_cast<void*>(static_cast<void* (*)(std::size_t)>(&::operator new)));
     for (int tries = 0; counted < kFrames && tries < 60 * 600; ++tries, ++frame) {
         const bool before = started();
         const hunter::AIState state = crone->currentState;
         allocations = 0;
+        ownAllocations = 0;
         counting = before;
-        Walk(engine, frame);
+        Walk(engine, window.get());
         counting = false;
         if (!before || !started() || crone->currentState != state) continue;
         ++counted;
-        worst = std::max(worst, allocations);
+        worst = std::max(worst, allocations.load());
         total += allocations;
+        ownWorst = std::max(ownWorst, ownAllocations.load());
+        ownTotal += ownAllocations;
     }
     recording = false;
-    std::printf("house steady frames (player walking, Crone on her round or a chase): %d\n", counted);
+    std::printf("%s house steady frames (player walking, Crone on her round or a chase): %d\n",
+                windowed ? "windowed" : "headless", counted);
     std::printf("heap allocations a steady house frame: %.2f on average, %zu at most (target 0)\n",
                 counted ? static_cast<double>(total) / counted : 0.0, worst);
+    if (windowed)
+        std::printf("of which the game's own, not the GL driver's: %.2f on average, %zu at most (target 0)\n",
+                    counted ? static_cast<double>(ownTotal) / counted : 0.0, ownWorst);
     if (where) PrintSites();
     return 0;
 }

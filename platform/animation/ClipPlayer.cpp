@@ -11,6 +11,10 @@ namespace platform {
 
 AnimationState& ClipPlayer::Add(AnimationClip clip, std::string name) {
     auto state = std::make_unique<AnimationState>(std::move(clip), std::move(name));
+    // Room for the bindings and the blend of every track now, so that starting and sampling a clip later
+    // (a door swinging open for the first time) allocates nothing.
+    state->bindings_.reserve(state->clip_.tracks().size());
+    blends_.reserve(blends_.capacity() + state->clip_.tracks().size());
     for (auto& s : states_)
         if (s->name() == state->name()) return *(s = std::move(state));
     states_.push_back(std::move(state));

@@ -435,9 +435,14 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
+    FindAllWithTag(tag, out);
+    return out;
+}
+
+void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    out.clear();
     for (const auto& o : objects_)
         if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
-    return out;
 }
 
 std::vector<GameObject*> Scene::AllObjects() const {

@@ -48,6 +48,8 @@ public:
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    // Into `out`, emptied first, so that a caller that asks often can keep its storage.
+    void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Behaviour* b : AllBehaviours(includeInactive))

@@ -114,3 +114,27 @@ TEST_F(Bodies, IgnoredPairFallsThroughAndIsSeparatedWhenAlreadyTouching) {
     // Queries are not affected by ignoring.
     EXPECT_TRUE(Physics::Raycast({0, 5, 0}, Vector3::down(), 10));
 }
+
+TEST_F(Bodies, IgnoredPairsAreKeptApartInEitherOrderAndEachEndsOnItsOwn) {
+    Load([](Scene& s) {
+        Floor(s);
+        Box(s, "A", {0, 0.5f, 0}, {1, 1, 1});
+        Box(s, "B", {3, 0.5f, 0}, {1, 1, 1});
+        Box(s, "C", {6, 0.5f, 0}, {1, 1, 1});
+    });
+    auto& a = *Find("A").GetComponent<BoxCollider>();
+    auto& b = *Find("B").GetComponent<BoxCollider>();
+    auto& c = *Find("C").GetComponent<BoxCollider>();
+    Physics::IgnoreCollision(c, a);
+    Physics::IgnoreCollision(a, b);
+    Physics::IgnoreCollision(b, a);  // the same pair again
+    Physics::IgnoreCollision(b, c);
+    EXPECT_TRUE(Physics::GetIgnoreCollision(a, c));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(a, b));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(c, b));
+    Physics::IgnoreCollision(b, a, false);  // once is enough, however often it was asked
+    Physics::IgnoreCollision(a, a, false);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(a, b));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(a, c));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(b, c));
+}

@@ -205,7 +205,7 @@ void AudioSystem::AfterLateUpdate() {
         m.paused = v.paused || v.held;
         handover_.push_back(std::move(m));
     }
-    if (mixer_) mixer_->Submit(handover_);
+    if (mixer_) mixer_->Exchange(handover_);
 }
 
 // A voice heard before its samples are made goes on silently, keeping its time, until they are: a loop joins

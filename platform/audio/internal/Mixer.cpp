@@ -5,17 +5,22 @@
 
 namespace platform {
 
-void Mixer::Submit(std::vector<MixVoice> voices) {
-    std::lock_guard lock(mutex_);
-    submitted_ = std::move(voices);
-    hasSubmitted_ = true;
+void Mixer::Exchange(std::vector<MixVoice>& voices) {
+    {
+        std::lock_guard lock(mutex_);
+        submitted_.swap(voices);
+        hasSubmitted_ = true;
+    }
+    // A list the audio thread never took is dropped here, outside the lock.
+    voices.clear();
 }
 
 // Takes the newest voice list and carries each known voice's read position
 // over. Both lists are in id order (the game hands voices over in the order
 // they started), so one merge pass pairs them.
 void Mixer::TakeSubmitted() {
-    std::vector<MixVoice> incoming;
+    // The emptied list taken last time goes back for the game thread's next hand-over.
+    std::vector<MixVoice>& incoming = taken_;
     {
         std::lock_guard lock(mutex_);
         if (!hasSubmitted_) return;

@@ -17,7 +17,10 @@ public:
 
     int outputRate() const { return outputRate_; }
     // Game thread.
-    void Submit(std::vector<MixVoice> voices);
+    void Submit(std::vector<MixVoice> voices) { Exchange(voices); }
+    // Hands `voices` over and leaves it empty with the storage of an earlier list, so that a game thread
+    // handing over a list every frame allocates nothing once the lists have grown.
+    void Exchange(std::vector<MixVoice>& voices);
     // Audio thread: writes every one of the 2 × frames floats.
     void Mix(float* out, int frames);
     // Voices the audio thread currently plays.
@@ -39,6 +42,7 @@ private:
     std::mutex mutex_;
     std::vector<MixVoice> submitted_;
     bool hasSubmitted_ = false;
+    std::vector<MixVoice> taken_;     // audio thread only: the list last swapped in
     std::vector<Playing> voices_;     // audio thread only
     std::vector<Playing> previous_;   // scratch for the merge
     std::vector<float> accumulator_;

@@ -579,7 +579,7 @@ std::pair<const Collider*, const Collider*> IgnoreKey(const Collider& a, const C
 }  // namespace
 
 bool PhysicsWorld::Ignored(const Collider& a, const Collider& b) const {
-    return !ignored_.empty() && ignored_.count(IgnoreKey(a, b));
+    return !ignored_.empty() && std::binary_search(ignored_.begin(), ignored_.end(), IgnoreKey(a, b));
 }
 
 bool PhysicsWorld::ObjectsIgnored(const btCollisionObject* a, const btCollisionObject* b) const {
@@ -603,8 +603,11 @@ btCollisionObject* PhysicsWorld::ObjectOf(const Collider& c) const {
 
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     if (&a == &b) return;
-    if (ignore) ignored_.insert(IgnoreKey(a, b));
-    else ignored_.erase(IgnoreKey(a, b));
+    const auto key = IgnoreKey(a, b);
+    const auto at = std::lower_bound(ignored_.begin(), ignored_.end(), key);
+    const bool listed = at != ignored_.end() && *at == key;
+    if (ignore && !listed) ignored_.insert(at, key);
+    if (!ignore && listed) ignored_.erase(at);
     Sync();
     btCollisionObject* oa = ObjectOf(a);
     btCollisionObject* ob = ObjectOf(b);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -114,7 +113,8 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<HingeJoint*> joints_;
     bool membershipDirty_ = false;
-    std::set<std::pair<const Collider*, const Collider*>> ignored_;
+    // Sorted, without repeats: a door switching the player's collision as it swings allocates nothing.
+    std::vector<std::pair<const Collider*, const Collider*>> ignored_;
     // Sorted, without repeats; kept between ticks so a steady frame allocates nothing.
     std::vector<Pair> touching_;      // pairs of the last physics tick
     std::vector<Pair> tickTouching_;  // being gathered during this tick

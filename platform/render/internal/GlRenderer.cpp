@@ -50,29 +50,33 @@ float NearestDistance(const Bounds& box, Vector3 eye) {
     return (nearest - eye).magnitude();
 }
 
+struct DrawGroup {
+    std::size_t first, count;
+    float nearest;
+};
+
 // Draws of one mesh and texture, nearest first within and among them: the
 // rasteriser then rejects most hidden fragments by depth before shading them.
-void FrontToBack(std::vector<DrawItem>& items, std::vector<DrawItem>& scratch) {
+void FrontToBack(std::vector<DrawItem>& items, std::vector<DrawItem>& scratch, std::vector<DrawGroup>& groups) {
     auto byGroupThenDistance = [](const DrawItem& a, const DrawItem& b) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.texture != b.texture) return a.texture < b.texture;
         return a.distance < b.distance;
     };
     std::sort(items.begin(), items.end(), byGroupThenDistance);
-    struct Group {
-        std::size_t first, count;
-        float nearest;
-    };
-    std::vector<Group> groups;
+    groups.clear();
     for (std::size_t i = 0; i < items.size();) {
         std::size_t j = i;
         while (j < items.size() && items[j].mesh == items[i].mesh && items[j].texture == items[i].texture) ++j;
         groups.push_back({i, j - i, items[i].distance});
         i = j;
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+    // Ties keep the mesh order, as a stable sort would, without the buffer a stable sort takes each frame.
+    std::sort(groups.begin(), groups.end(), [](const DrawGroup& a, const DrawGroup& b) {
+        return a.nearest != b.nearest ? a.nearest < b.nearest : a.first < b.first;
+    });
     scratch.clear();
-    for (const Group& g : groups) scratch.insert(scratch.end(), items.begin() + g.first, items.begin() + g.first + g.count);
+    for (const DrawGroup& g : groups) scratch.insert(scratch.end(), items.begin() + g.first, items.begin() + g.first + g.count);
     items.swap(scratch);
 }
 
@@ -88,11 +92,20 @@ void WriteInstance(std::vector<float>& out, const glm::mat4& model, const Materi
 }
 }  // namespace
 
+// What a camera's draw gathers, kept from frame to frame: once grown to the house, drawing allocates nothing.
+struct GlRenderer::DrawLists {
+    std::vector<const Light*> points;
+    std::vector<DrawItem> items, blended, hulls, scratch;
+    std::vector<DrawGroup> groups;
+    std::vector<MeshRenderer*> outlined;
+};
+
 GlRenderer::GlRenderer()
     : lit_(std::make_unique<GlProgram>("lit", shaders::kLitVertex, shaders::kLitFragment)),
       post_(std::make_unique<GlProgram>("post", shaders::kScreenVertex, shaders::kPostFragment)),
       quad_(std::make_unique<GlProgram>("quad", shaders::kQuadVertex, shaders::kQuadFragment)),
-      gamma_(std::make_unique<GlProgram>("gamma", shaders::kScreenVertex, shaders::kGammaFragment)) {
+      gamma_(std::make_unique<GlProgram>("gamma", shaders::kScreenVertex, shaders::kGammaFragment)),
+      lists_(std::make_unique<DrawLists>()) {
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &quadBuffer_);
     glGenVertexArrays(1, &quadVao_);
@@ -283,7 +296,8 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
     const Frustum frustum(viewProjection);
     const Vector3 eye = camera.transform().position();
     Color ambient = lighting_ ? RenderSettings::ambientLight : Color::white();
-    std::vector<const Light*> points;
+    std::vector<const Light*>& points = lists_->points;
+    points.clear();
     const Light* spot = nullptr;
     float spotDistance = 0;
     for (const Light* l : system.lights()) {
@@ -326,7 +340,12 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
         if (spot && reaches(spot->transform().position(), std::max(spot->range, 0.01f))) mask |= kSpotBit;
         return mask;
     };
-    std::vector<DrawItem> items, blended;
+    std::vector<DrawItem>& items = lists_->items;
+    std::vector<DrawItem>& blended = lists_->blended;
+    std::vector<DrawItem>& hulls = lists_->hulls;
+    items.clear();
+    blended.clear();
+    hulls.clear();
     for (Renderer* r : system.renderers()) {
         auto* mr = dynamic_cast<MeshRenderer*>(r);
         if (!mr || !mr->mesh || mr->mesh->indices().empty()) continue;
@@ -340,10 +359,10 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
             .push_back({mr->mesh->serial(), mr->material.texture, mr, ToGlm(mr->localToWorld()), mr->material.color,
                         lights, NearestDistance(box, eye)});
     }
-    std::vector<DrawItem> hulls;
     for (Outline* o : system.outlines()) {
         if (!o->isActiveAndEnabled()) continue;
-        for (MeshRenderer* mr : o->gameObject().GetComponentsInChildren<MeshRenderer>()) {
+        o->gameObject().GetComponentsInChildren(lists_->outlined);
+        for (MeshRenderer* mr : lists_->outlined) {
             if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices().empty()) continue;
             if (!(camera.cullingMask & (1 << mr->gameObject().layer()))) continue;
             if (!frustum.Intersects(mr->worldBounds())) continue;
@@ -366,8 +385,7 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
     auto byGroup = [](const DrawItem& a, const DrawItem& b) {
         return a.mesh != b.mesh ? a.mesh < b.mesh : a.texture < b.texture;
     };
-    std::vector<DrawItem> scratch;
-    FrontToBack(items, scratch);
+    FrontToBack(items, lists_->scratch, lists_->groups);
     std::sort(hulls.begin(), hulls.end(), byGroup);
     std::sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 

@@ -67,6 +67,8 @@ private:
     bool Grade();
     const Target& shown() const { return graded_shown_ ? graded_ : final_; }
 
+    struct DrawLists;
+
     static inline GlRenderer* active_ = nullptr;
     std::unique_ptr<GlProgram> lit_, post_, quad_, gamma_;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
@@ -79,6 +81,7 @@ private:
     bool lighting_ = true;
     int framesSinceSweep_ = 0;
     std::vector<float> instanceData_;
+    std::unique_ptr<DrawLists> lists_;
     std::vector<float> quadData_;
 };
 

@@ -14,7 +14,11 @@
 namespace platform {
 
 const std::vector<Camera*>& RenderSystem::cameras() {
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // An insertion sort: stable like std::stable_sort but without the buffer that one takes on every call, and
+    // the few cameras are nearly always in order already.
+    for (std::size_t i = 1; i < cameras_.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
     return cameras_;
 }
 
