@@ -40,12 +40,11 @@ void AutoPlayer::StartScene(platform::Engine& engine) {
     runner_.Abandon();
     doors_.Reset();
     evasion_ = {};
+    trap_ = {};
     house_.reset();
     yard_.reset();
     if (sceneIndex_ == 1) house_ = std::make_unique<HousePlan>(scene);
     if (sceneIndex_ == 2) yard_ = std::make_unique<YardPlan>(scene);
-    // The madman never stops running at the player: the yard is crossed at a run.
-    driver_.SetSprint(sceneIndex_ == 2);
 }
 
 void AutoPlayer::Feed(platform::Engine& engine, platform::Input& input) {
@@ -86,7 +85,14 @@ void AutoPlayer::PlayMenu(float now) {
 void AutoPlayer::PlayTasks(platform::Engine& engine, float now) {
     platform::Scene& scene = engine.scene();
     if (house_) house_->Notice(senses_);
+    // The madman never stops running at the player: the yard is crossed at a run.
+    driver_.SetSprint(yard_ != nullptr);
     // The house's hunter comes first; the yard's madman never stops, so there is nothing to do but go on.
+    // Caught by the feet, nothing else can be done.
+    if (house_ && trap_.Step(scene, senses_, driver_, now)) {
+        runner_.Abandon();
+        return;
+    }
     if (house_ && evasion_.Step(scene, senses_, driver_, now)) {
         runner_.Abandon();
         return;

@@ -9,6 +9,7 @@
 #include "autoplay/Evasion.h"
 #include "autoplay/Senses.h"
 #include "autoplay/TaskRunner.h"
+#include "autoplay/TrapEscape.h"
 
 namespace platform {
 class Engine;
@@ -50,6 +51,7 @@ private:
     TaskRunner runner_;
     DoorOpener doors_;
     Evasion evasion_;
+    TrapEscape trap_;
     std::unique_ptr<HousePlan> house_;
     std::unique_ptr<YardPlan> yard_;
     float sceneStart_ = 0;

@@ -1,5 +1,6 @@
 #include "autoplay/Driver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "autoplay/Pose.h"
@@ -95,6 +96,11 @@ void Driver::Apply(platform::Input& input, const Pose& pose, float dt) {
         input.SetKey(key, true);
         held_.push_back(key);
     }
+    for (platform::Key key : holding_)
+        if (std::find(holds_.begin(), holds_.end(), key) == holds_.end()) input.SetKey(key, false);
+    for (platform::Key key : holds_) input.SetKey(key, true);
+    holding_.swap(holds_);
+    holds_.clear();
 
     if (click_) input.SetMouseButton(0, true);
     buttonHeld_ = click_;
@@ -111,6 +117,9 @@ void Driver::Apply(platform::Input& input, const Pose& pose, float dt) {
 void Driver::Release(platform::Input& input) {
     for (platform::Key key : held_) input.SetKey(key, false);
     held_.clear();
+    for (platform::Key key : holding_) input.SetKey(key, false);
+    holding_.clear();
+    holds_.clear();
     if (buttonHeld_) input.SetMouseButton(0, false);
     buttonHeld_ = click_ = false;
     input.ClearAxisOverride("Horizontal");

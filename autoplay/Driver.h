@@ -24,6 +24,8 @@ public:
     void LookAt(platform::Vector3 point) { lookAt_ = point; }
     // Press and release a key (the release comes one frame later).
     void Tap(platform::Key key) { taps_.push_back(key); }
+    // Keep a key down this frame; it is let go on the first frame not asked for.
+    void Hold(platform::Key key) { holds_.push_back(key); }
     // Press and release the primary mouse button.
     void Click() { click_ = true; }
     // Walk at a run: forward and sideways held at once carry a body further
@@ -43,6 +45,8 @@ private:
     std::optional<platform::Vector3> lookAt_;
     std::vector<platform::Key> taps_;
     std::vector<platform::Key> held_;
+    std::vector<platform::Key> holds_;
+    std::vector<platform::Key> holding_;
     bool click_ = false;
     bool buttonHeld_ = false;
     bool sprint_ = false;

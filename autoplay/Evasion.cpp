@@ -1,6 +1,8 @@
 #include "autoplay/Evasion.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,15 +24,18 @@ using platform::Vector3;
 
 constexpr float kRunWhenSeenWithin = 12;
 constexpr float kHideWhenHeardWithin = 8;
-constexpr float kBedWithin = 5;
-constexpr float kCrouchWhenHeardWithin = 5;
+// A bed this near is reached before she reaches the player; in sight of her it must be nearer still.
+constexpr float kBedWhenHeardWithin = 6;
+constexpr float kBedWhenSeenWithin = 7;
 // Quiet this long, and the danger has passed.
 constexpr float kQuietFor = 5;
 constexpr float kRunFor = 4;
+constexpr float kLongestWayToBed = 6;
+constexpr float kOtherStorey = 2;
+constexpr float kPassOverBadSide = 60;
 
 // What each mode is, as the log tells it.
-constexpr const char* kSaid[] = {"back to the task", "runs from Crone", "makes for a bed", "hides under the bed",
-                                 "crouches and keeps still"};
+constexpr const char* kSaid[] = {"back to the task", "runs from Crone", "makes for a bed", "hides under the bed"};
 
 bool HideOffered(platform::Scene& scene) {
     for (const scenes::HouseLayout::Furniture& bed : scenes::HouseLayout::Beds())
@@ -40,15 +45,17 @@ bool HideOffered(platform::Scene& scene) {
 
 }  // namespace
 
-bool Evasion::NearBed(const Senses& senses, Vector3& side) const {
-    float best = kBedWithin;
+bool Evasion::NearBed(const Senses& senses, float within, float now, Vector3& side) const {
+    float best = within;
     bool found = false;
-    for (Vector3 at : HouseKnowledge::BedSides()) {
-        const float d = Vector3::Distance(at, senses.pose().feet);
+    const std::vector<Vector3> sides = HouseKnowledge::BedSides();
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        if (auto bad = badSides_.find(i); bad != badSides_.end() && now < bad->second) continue;
+        const float d = Vector3::Distance(sides[i], senses.pose().feet);
         // A bed on her side of the room is no hiding place.
-        if (d < best && Vector3::Distance(at, senses.threat().position) > d) {
+        if (d < best && Vector3::Distance(sides[i], her_) > d + 1) {
             best = d;
-            side = at;
+            side = sides[i];
             found = true;
         }
     }
@@ -57,7 +64,7 @@ bool Evasion::NearBed(const Senses& senses, Vector3& side) const {
 
 void Evasion::Flee(const Senses& senses, float now) {
     const Vector3 me = senses.pose().feet;
-    const Vector3 her = senses.threat().position;
+    const Vector3 her = her_;
     std::vector<std::pair<float, Vector3>> ways;
     std::vector<Vector3> corners;
     for (Vector3 at : scenes::HouseLayout::PatrolPoints()) {
@@ -81,7 +88,13 @@ void Evasion::Flee(const Senses& senses, float now) {
 
 bool Evasion::Step(platform::Scene& scene, const Senses& senses, Driver& driver, float now) {
     const Senses::Threat& threat = senses.threat();
-    if (threat.seen || threat.heard) lastNoticed_ = now;
+    if (threat.seen || threat.heard) her_ = threat.position;
+    const bool seenNear = threat.seen && threat.distance < kRunWhenSeenWithin;
+    // Steps through the floor sound from below or above: she is on the other storey, not near.
+    const bool sameStorey = std::abs(threat.position.y - senses.pose().feet.y) < kOtherStorey;
+    const bool heardClose = threat.heard && sameStorey && threat.distance < kHideWhenHeardWithin;
+    // Steps further off are no danger yet: only a near threat keeps the player hidden or running.
+    if (seenNear || heardClose) lastNoticed_ = now;
     const bool quiet = now - lastNoticed_ > kQuietFor;
     auto enter = [&](Mode mode) {
         if (mode != mode_) platform::Log::Info(std::string("Autoplay: ") + kSaid[static_cast<int>(mode)]);
@@ -89,48 +102,29 @@ bool Evasion::Step(platform::Scene& scene, const Senses& senses, Driver& driver,
         modeSince_ = now;
     };
 
-    switch (mode_) {
-        case Mode::Hidden:
-            // Under the bed there is nothing to do but listen.
-            if (quiet) {
-                driver.Tap(platform::Key::R);
-                enter(Mode::None);
-            }
-            return true;
-        case Mode::Crouched:
-            if (threat.seen && threat.distance < kRunWhenSeenWithin) {
-                driver.Tap(platform::Key::C);
-                enter(Mode::Flee);
-                Flee(senses, now);
-                return true;
-            }
-            if (now - lastNoticed_ > 3) {
-                driver.Tap(platform::Key::C);
-                enter(Mode::None);
-                return false;
-            }
-            return true;
-        default: break;
+    if (mode_ == Mode::Hidden) {
+        // Under the bed there is nothing to do but listen.
+        if (quiet) {
+            driver.Tap(platform::Key::R);
+            enter(Mode::None);
+        }
+        return true;
     }
     if (!senses.pose().inBody) return false;
 
-    if (threat.seen && threat.distance < kRunWhenSeenWithin) {
-        if (mode_ != Mode::Flee || now >= replanAt_) Flee(senses, now);
-        enter(Mode::Flee);
-    } else if (mode_ == Mode::Flee && now - lastNoticed_ > kRunFor) {
-        enter(Mode::None);
-    }
     Vector3 side;
-    if (mode_ == Mode::None && threat.heard && threat.distance < kHideWhenHeardWithin) {
-        if (NearBed(senses, side)) {
+    if (mode_ != Mode::ToBed && (seenNear || heardClose)) {
+        if (NearBed(senses, seenNear ? kBedWhenSeenWithin : kBedWhenHeardWithin, now, side)) {
+            bed_ = side;
             navigator_.Clear();
             navigator_.SetGoal(side, 0.35f);
             enter(Mode::ToBed);
-        } else if (threat.distance < kCrouchWhenHeardWithin) {
-            driver.Tap(platform::Key::C);
-            enter(Mode::Crouched);
-            return true;
+        } else {
+            if (mode_ != Mode::Flee || now >= replanAt_) Flee(senses, now);
+            enter(Mode::Flee);
         }
+    } else if (mode_ == Mode::Flee && now - lastNoticed_ > kRunFor) {
+        enter(Mode::None);
     }
     if (mode_ == Mode::ToBed) {
         if (HideOffered(scene)) {
@@ -138,9 +132,24 @@ bool Evasion::Step(platform::Scene& scene, const Senses& senses, Driver& driver,
             enter(Mode::Hidden);
             return true;
         }
-        if (threat.seen || quiet || now - modeSince_ > 6) enter(threat.seen ? Mode::Flee : Mode::None);
+        // She came round to the bed's side, or the way there is long: run instead.
+        if (quiet) {
+            enter(Mode::None);
+        } else if (now - modeSince_ > kLongestWayToBed || navigator_.gaveUp() ||
+                   (threat.seen && !NearBed(senses, kBedWhenSeenWithin, now, side))) {
+            // A side that offered no hiding in all that time is passed over for a while.
+            if (!threat.seen) {
+                const std::vector<Vector3> sides = HouseKnowledge::BedSides();
+                for (std::size_t i = 0; i < sides.size(); ++i)
+                    if (Vector3::Distance(sides[i], bed_) < 0.01f) badSides_[i] = now + kPassOverBadSide;
+            }
+            Flee(senses, now);
+            enter(Mode::Flee);
+        }
     }
     if (mode_ == Mode::None) return false;
+    // Running for one's life: forward and sideways at once.
+    driver.SetSprint(true);
     std::optional<Vector3> next = navigator_.Next(senses.pose().feet, now);
     if (next) driver.WalkTo(*next);
     if (!next && mode_ == Mode::Flee) Flee(senses, now);

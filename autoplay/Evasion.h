@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "autoplay/Navigator.h"
@@ -14,20 +15,26 @@ namespace autoplay {
 class Driver;
 class Senses;
 
-// Keeping away from the hunter: run when she is in sight and near, hide
-// under a bed or crouch when she is heard close, come out once all is quiet.
+// Keeping away from the hunter: when she is seen near or heard close, make
+// for a bed on this side of her and hide under it, or run; come out once all
+// is quiet. Her whereabouts are only what was last seen or heard of her.
 class Evasion {
 public:
     // True while evading; the driver then has its orders for the frame.
     bool Step(platform::Scene& scene, const Senses& senses, Driver& driver, float now);
 
 private:
-    enum class Mode { None, Flee, ToBed, Hidden, Crouched };
+    enum class Mode { None, Flee, ToBed, Hidden };
     void Flee(const Senses& senses, float now);
-    bool NearBed(const Senses& senses, platform::Vector3& side) const;
+    // The side of a bed within `within` that is nearer than she is.
+    bool NearBed(const Senses& senses, float within, float now, platform::Vector3& side) const;
 
     Mode mode_ = Mode::None;
     Navigator navigator_;
+    platform::Vector3 her_;
+    platform::Vector3 bed_;
+    // Bed sides that could not be hidden from (by their index), and until when they are passed over.
+    std::map<std::size_t, float> badSides_;
     float lastNoticed_ = -1e9f;
     float modeSince_ = 0;
     float replanAt_ = 0;

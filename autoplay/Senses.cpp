@@ -24,7 +24,7 @@ constexpr float kViewHalfAngle = 55;
 constexpr float kItemSightRange = 9;
 constexpr float kHunterSightRange = 20;
 // A sound is made out when well inside its reach.
-constexpr float kHearingShare = 0.7f;
+constexpr float kHearingShare = 0.85f;
 constexpr float kLookRoundEvery = 0.2f;
 
 // Everything that stops a look, but not the player's own body.

@@ -1,5 +1,7 @@
 #include "player/PlayerDeath.h"
 
+#include "player/BearTrapManager.h"
+
 #include <algorithm>
 #include <string>
 
@@ -135,6 +137,12 @@ void PlayerDeath::ResetPlayer() {
     if (playerBodyTransform) playerBodyTransform->SetRotation(platform::Quaternion::Euler(bodyEulerAfterDeath));
     body->transform().SetPosition(spawn->position());
     body->SetActive(false);
+    // Taken while caught in a trap: the new day starts with the legs free, wherever the shut trap lies.
+    // Left caught, the player would wake unable to walk, the trap out of sight in another room.
+    if (auto* traps = gameObject().scene().FindObjectOfType<BearTrapManager>(); traps && traps->isPlayerTrapped) {
+        traps->SetEnabled(false);
+        traps->SetEnabled(true);
+    }
 }
 
 void PlayerDeath::EnableAllEnemyAI() {

@@ -258,6 +258,27 @@ TEST(HouseCapture, AnItemHeldAtDeathIsDroppedAsANewCopy) {
     EXPECT_TRUE(copies[0]->name().starts_with("StoreroomKeyDrop")) << copies[0]->name();
 }
 
+TEST(HouseCapture, APlayerTakenWhileCaughtInATrapWakesFreeToWalk) {
+    House h;
+    ASSERT_TRUE(h.complete());
+    ASSERT_TRUE(h.WaitForControl());
+    auto* manager = h.engine.scene().FindObjectOfType<player::BearTrapManager>();
+    auto* death = h.engine.scene().FindObjectOfType<player::PlayerDeath>();
+    ASSERT_TRUE(manager && death);
+    h.engine.scene().Instantiate(scenes::BearTrapTemplate(), h.body->transform().position() + Vector3{0, 0, 0.25f}, {});
+    for (int i = 0; i < kFps && !manager->isPlayerTrapped; ++i) h.engine.RunFrame(kDt);
+    ASSERT_TRUE(manager->isPlayerTrapped) << "the trap did not catch";
+    death->Die();
+    for (int i = 0; i < 30 * kFps && h.days->currentDay == 1; ++i) h.engine.RunFrame(kDt);
+    ASSERT_EQ(h.days->currentDay, 2);
+    ASSERT_TRUE(h.WaitForControl());
+    EXPECT_FALSE(manager->isPlayerTrapped);
+    const Vector3 start = h.body->transform().position();
+    for (int i = 0; i < kFps; ++i)
+        h.engine.RunFrame(kDt, [](platform::Input& in) { in.SetKey(platform::Key::W, true); });
+    EXPECT_GT(Flat(h.body->transform().position(), start), 2.0f) << "a second's walk on day 2";
+}
+
 TEST(HouseCapture, ATrapLaidWhereThePlayerStandsCatchesThemAndHoldingFThreeSecondsWhileAimingFreesThem) {
     House h;
     ASSERT_TRUE(h.complete());
