@@ -50,7 +50,7 @@ void PicturePage::Build(SettingsPanel& panel) {
     SettingRows::Slider(page, 0, "Brightness", {"亮度", "Brightness"}, 50, 200, "%",
                         [] { return G::kBrightness.Read() * 100; }, [](float v) { G::kBrightness.Write(v / 100); });
     CalibrationPicture(page, 1);
-    SettingRows::Slider(page, 2, "Field Of View", {"视野", "Field of view"}, 60, 100, "°",
+    SettingRows::Slider(page, 2, "Field Of View", {"视野", "Field of view"}, 50, 100, "°",
                         [] { return static_cast<float>(G::kFieldOfView.Read()); },
                         [](float v) { G::kFieldOfView.Write(static_cast<int>(v)); });
     SettingRows::Slider(page, 3, "Render Scale", {"渲染比例", "Render scale"}, 50, 100, "%",

@@ -1,7 +1,8 @@
 // The house drawn as the player sees it, offscreen at 1280 x 720: how bright
-// each room is and whether Crone stands out of the dark. The figures are
-// printed and checked; with CRONEHOUSE_PICTURES set to a folder every picture
-// is kept there too (scripts/screenshots does that for docs/).
+// each room is, whether Crone stands out of the dark and whether the game-over
+// title reads over its black screen. The figures are printed and checked; with
+// CRONEHOUSE_PICTURES set to a folder every picture is kept there too
+// (scripts/screenshots does that for docs/).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "days/DayManager.h"
 #include "hunter/Crone_AI.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Engine.h"
@@ -76,7 +78,8 @@ public:
     GameObject* eye = nullptr;
     GameObject* crone = nullptr;
 
-    bool Open() {
+    // `panels`: leave the screen's panels (the cards, the game-over title) showing.
+    bool Open(bool panels = false) {
         window = platform::Window::Open({.width = kWidth, .height = kHeight, .visible = false}, error);
         if (!window) return false;
         engine = std::make_unique<platform::Engine>(platform::Engine::Config{.headless = true, .seed = 3});
@@ -93,7 +96,8 @@ public:
         body = &movement->gameObject();
         movement->SetEnabled(false);
         if (auto* c = body->GetComponent<platform::CharacterController>()) c->SetEnabled(false);
-        for (platform::Canvas* c : engine->scene().FindObjectsOfType<platform::Canvas>()) c->gameObject().SetActive(false);
+        if (!panels)
+            for (platform::Canvas* c : engine->scene().FindObjectsOfType<platform::Canvas>()) c->gameObject().SetActive(false);
         crone->SetActive(false);
         return true;
     }
@@ -222,4 +226,48 @@ TEST(HouseLook, CroneStandsOutOfTheDarkAtTenMetresAndCloseTo) {
     house.LookFrom({6.5f, 0, 7.4f}, {6.5f, 0, 6.0f});
     house.Draw();
     house.Keep("trap");
+}
+
+namespace {
+
+// Relative luminance of an 8-bit sRGB pixel, as contrast ratios are worked out.
+double Luminance(const std::vector<std::uint8_t>& rgba, std::size_t i) {
+    auto linear = [](double c) {
+        c /= 255;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgba[4 * i]) + 0.7152 * linear(rgba[4 * i + 1]) + 0.0722 * linear(rgba[4 * i + 2]);
+}
+
+}  // namespace
+
+TEST(HouseLook, TheGameOverTitleReadsClearlyOverItsBlackScreen) {
+    DrawnHouse house;
+    if (!house.Open(true)) GTEST_SKIP() << "no GL here: " << house.error;
+    auto* days = house.engine->scene().FindObjectOfType<days::DayManager>();
+    ASSERT_NE(days, nullptr);
+    days->currentDay = days->maxDays + 1;
+    days->TriggerNextDay();
+    // Hidden as the cinematic starts, shown once it has played.
+    GameObject* panel = days->gameOverPanel;
+    ASSERT_NE(panel, nullptr);
+    platform::Transform* title = panel->transform().Find("GameOverTitle");
+    ASSERT_NE(title, nullptr);
+    bool hidden = false;
+    // Long steps: every frame is drawn, and only the last ones matter here.
+    for (int n = 0; n < 150 && !(hidden && title->gameObject().activeInHierarchy()); ++n) {
+        house.engine->RunFrame(0.2f);
+        hidden = hidden || (panel->activeInHierarchy() && !title->gameObject().activeSelf());
+    }
+    ASSERT_TRUE(hidden && title->gameObject().activeInHierarchy()) << "the title never came up";
+    const auto frame = house.Draw(10);
+    house.Keep("game-over");
+    // The lettering's brightest against the panel round it (the middle row of pixels is all panel).
+    std::vector<double> lit;
+    for (std::size_t i = 0; i < frame.size() / 4; ++i) lit.push_back(Luminance(frame, i));
+    std::sort(lit.begin(), lit.end());
+    const double letters = lit[lit.size() * 995 / 1000], around = lit[lit.size() / 2];
+    std::printf("game-over title: letters %.3f, panel %.3f, contrast %.1f\n", letters, around,
+                (letters + 0.05) / (around + 0.05));
+    EXPECT_GE((letters + 0.05) / (around + 0.05), 7.0);
 }

@@ -9,6 +9,7 @@
 #include "platform/audio/internal/AudioSystem.h"
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/HouseLayout.h"
 
 namespace {
@@ -88,4 +89,24 @@ TEST(HouseProps, PlasterBitsClinkOnTheLandingAsTheDayStartsAndAreGoneAfterTwoMin
     for (auto* bit : bits) EXPECT_LT(bit->transform().position().y, scenes::HouseLayout::kUpperFloorY + 0.1f);
     house.RunFor(118);
     for (auto* bit : bits) EXPECT_TRUE(bit->gameObject().destroyed());
+}
+
+// The tell a player can learn: over every creaking board lies one darker plank, warped a little.
+TEST(HouseProps, EveryCreakingBoardShowsADarkerWarpedPlank) {
+    PropHouse house;
+    int boards = 0;
+    for (int n = 1;; ++n) {
+        platform::GameObject* volume = house.engine.scene().Find("CreakingBoard" + std::to_string(n));
+        if (!volume) break;
+        ++boards;
+        SCOPED_TRACE(volume->name());
+        platform::Transform* plank = volume->transform().Find(volume->name() + " Plank");
+        ASSERT_NE(plank, nullptr);
+        auto* look = plank->gameObject().GetComponent<platform::MeshRenderer>();
+        ASSERT_NE(look, nullptr);
+        const platform::Color c = look->material.color;
+        EXPECT_LT(0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b, 0.2f) << "darker than the boards round it";
+        EXPECT_GT(platform::Vector3::Angle(plank->up(), platform::Vector3::up()), 0.5f) << "warped";
+    }
+    EXPECT_GE(boards, 10);
 }
