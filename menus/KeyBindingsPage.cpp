@@ -88,8 +88,9 @@ std::string KeyBindingsPage::BindingName(Action action) {
         return pad ? std::string(platform::PadButtonName(*pad)) : english ? "Left stick" : "左摇杆";
     }
     std::string name = platform::Keyboard::KeyName(Controls::BoundKey(action));
+    // "M3" rather than "Mouse 3": beside the widest key name it still fits the button.
     if (const std::optional<int> mouse = Controls::BoundMouseButton(action))
-        name += " / " + Controls::MouseButtonName(*mouse, english);
+        name += " / " + (english ? "M" + std::to_string(*mouse + 1) : Controls::MouseButtonName(*mouse, false));
     return name;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <string>
 
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -138,9 +139,8 @@ std::optional<int> Controls::BoundMouseButton(Action action) {
 }
 
 std::string Controls::MouseButtonName(int button, bool english) {
-    if (button == 0) return english ? "Left mouse" : "鼠标左键";
-    if (button == 1) return english ? "Right mouse" : "鼠标右键";
-    return english ? "Middle mouse" : "鼠标中键";
+    if (english) return "Mouse " + std::to_string(button + 1);
+    return button == 0 ? "左键" : button == 1 ? "右键" : "中键";
 }
 
 std::optional<Controls::Refusal> Controls::Rebind(Action action, Key key) {
@@ -178,7 +178,7 @@ std::optional<Controls::Refusal> Controls::RebindPad(Action action, PadButton bu
 std::optional<Controls::Refusal> Controls::RebindMouse(Action action, int button) {
     if (button < 0 || button > 2) return Refusal{"没有这个鼠标键", "No such mouse button"};
     const std::string zh = MouseButtonName(button, false), en = MouseButtonName(button, true);
-    if (button == kMenuMouseButton) return Refusal{zh + "用于点击菜单和挥剑", "The " + en + " button clicks the menus and swings the sword"};
+    if (button == kMenuMouseButton) return Refusal{zh + "用于点击菜单和挥剑", en + " clicks the menus and swings the sword"};
     if (Walks(action) || action == Action::Pause)
         return Refusal{"“" + std::string(ActionName(action, false)) + "”不能用鼠标键",
                        std::string(ActionName(action, true)) + " cannot be on a mouse button"};

@@ -52,7 +52,7 @@ public:
 
     // The key's name as the player's layout shows it, or the bound pad button's while the pad is in use.
     static std::string PromptName(Action action);
-    // "Right mouse" / "鼠标右键".
+    // "Mouse 2" / "右键" for the right button.
     static std::string MouseButtonName(int button, bool english);
 
     static bool InvertMouseY();

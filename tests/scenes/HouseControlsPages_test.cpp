@@ -5,6 +5,7 @@
 
 #include "HouseRun.h"
 #include "StoredChoice.h"
+#include "TextOverflow.h"
 #include "menus/ControlOptionsPage.h"
 #include "menus/GameLanguage.h"
 #include "menus/KeyBindingsPage.h"
@@ -125,7 +126,18 @@ TEST(HouseControlsPages, ABindingButtonTakesAPadOrMouseButtonAndShowsThePadsWhil
 
     h.Press(Action::Use);
     feed([](platform::Input& in, bool down) { in.SetMouseButton(1, down); });
-    EXPECT_EQ(h.Label(Action::Use), "E / 鼠标右键") << "the mouse takes the keyboard's side back";
+    EXPECT_EQ(h.Label(Action::Use), "E / 右键") << "the mouse takes the keyboard's side back";
+    // The longest a label gets, a mouse button beside the widest key, fits its button in either language.
+    ASSERT_FALSE(Controls::RebindMouse(Action::Drop, 2));
+    if (const auto font = text_fit::FirstFont()) {
+        for (const auto language : {menus::Language::Chinese, menus::Language::English}) {
+            menus::GameLanguage::Choose(language);
+            h.Frame();
+            const platform::Text& label = *h.keys->bindLabels[static_cast<std::size_t>(Action::Drop)];
+            EXPECT_EQ(text_fit::Overflow(*font, label, label.text), "") << label.text;
+        }
+        menus::GameLanguage::Choose(menus::Language::Chinese);
+    }
     EXPECT_EQ(platform::StoredSettings::GetString(Controls::MouseStoreKey(Action::Use)), "Right");
 
     h.keys->restoreButton->onClick.Raise();
