@@ -32,6 +32,15 @@ std::shared_ptr<const AudioClip::Pcm> AudioClip::Samples::pcmIfMade() const {
     return made_.load(std::memory_order_acquire) ? pcm_ : nullptr;
 }
 
+const std::vector<float>& AudioClip::Samples::decoded() {
+    std::call_once(decoding_, [this] {
+        const std::shared_ptr<const Pcm> made = pcm();
+        decoded_.resize(made->size());
+        std::transform(made->begin(), made->end(), decoded_.begin(), [](std::int16_t s) { return s * kScale; });
+    });
+    return decoded_;
+}
+
 AudioClip::AudioClip(std::string name, int sampleRate, const std::vector<float>& samples)
     : name_(std::move(name)),
       sampleRate_(sampleRate),
@@ -43,12 +52,5 @@ AudioClip::AudioClip(std::string name, int sampleRate, int sampleCount, Maker ma
       sampleRate_(sampleRate),
       sampleCount_(sampleCount),
       samples_(std::make_shared<Samples>(std::move(make))) {}
-
-std::vector<float> AudioClip::samples() const {
-    const std::shared_ptr<const Pcm> made = pcm();
-    std::vector<float> out(made->size());
-    std::transform(made->begin(), made->end(), out.begin(), [](std::int16_t s) { return s * kScale; });
-    return out;
-}
 
 }  // namespace platform

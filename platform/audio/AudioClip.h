@@ -31,9 +31,13 @@ public:
         std::shared_ptr<const Pcm> pcm();
         // Null, and no wait, while they are not made.
         std::shared_ptr<const Pcm> pcmIfMade() const;
+        // Made if need be, then decoded from -1 to 1 once and kept.
+        const std::vector<float>& decoded();
 
     private:
         std::mutex making_;
+        std::once_flag decoding_;
+        std::vector<float> decoded_;
         Maker make_;
         std::shared_ptr<const Pcm> pcm_;
         // Set once `pcm_` is written; from then on it is only read.
@@ -54,8 +58,9 @@ public:
     const std::shared_ptr<Samples>& sharedSamples() const { return samples_; }
     std::shared_ptr<const Pcm> pcm() const { return samples_->pcm(); }
     std::shared_ptr<const Pcm> pcmIfMade() const { return samples_->pcmIfMade(); }
-    // Decoded from -1 to 1, made first if need be: a copy, for tools and checks.
-    std::vector<float> samples() const;
+    // Decoded from -1 to 1 (made first if need be), for tools and checks: the
+    // first call keeps a float copy beside the PCM, which the game never asks for.
+    const std::vector<float>& samples() const { return samples_->decoded(); }
 
     // What one step of the PCM is worth from -1 to 1.
     static constexpr float kScale = 1.0f / 32767;

@@ -58,13 +58,14 @@ TEST(HouseChaseLayers, TheWholeBuildPlaysWithoutClipping) {
     const auto* music = house.engine.scene().FindObjectOfType<ChaseMusicLayers>(true);
     const auto* manager = house.engine.scene().FindObjectOfType<hunter::ChaseMusicManager>(true);
     ASSERT_TRUE(music && manager && manager->chaseMusic);
-    const std::vector<float> tune = manager->chaseMusic->samples();
-    std::vector<std::vector<float>> layers;
-    for (const auto& l : music->layers) layers.push_back(l.source->clip->samples());
+    const std::vector<float>& tune = manager->chaseMusic->samples();
     float peak = 0;
     for (std::size_t i = 0; i < tune.size(); ++i) {
         float v = tune[i] * manager->maxVolume;
-        for (std::size_t k = 0; k < layers.size(); ++k) v += layers[k][i % layers[k].size()] * music->layers[k].volume;
+        for (const auto& l : music->layers) {
+            const std::vector<float>& layer = l.source->clip->samples();
+            v += layer[i % layer.size()] * l.volume;
+        }
         peak = std::max(peak, std::fabs(v));
     }
     EXPECT_LT(peak, 0.95f);
