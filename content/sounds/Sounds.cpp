@@ -53,9 +53,10 @@ Sounds::Sounds() {
 
 Sounds::~Sounds() = default;
 
+// Never destroyed: the background thread may still be making one of its families as the program ends.
 const Sounds& Sounds::Instance() {
-    static const Sounds sounds;
-    return sounds;
+    static const Sounds* sounds = new Sounds;
+    return *sounds;
 }
 
 const platform::AudioClip* Sounds::Find(std::string_view name) const {

@@ -72,10 +72,8 @@ Textures::Image BloodScreen::Paint(int width, int height) {
 }
 
 platform::TextureId BloodScreen::Texture() {
-    static const platform::TextureId id = [] {
-        const Textures::Image image = Paint(256, 144);
-        return platform::Draw2D::CreateTexture(image.width, image.height, image.rgba.data());
-    }();
+    static const platform::TextureId id =
+        platform::Draw2D::CreatePaintedTexture(256, 144, [] { return Paint(256, 144).rgba; });
     return id;
 }
 

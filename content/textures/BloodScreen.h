@@ -10,7 +10,7 @@ namespace content {
 class BloodScreen {
 public:
     static Textures::Image Paint(int width, int height);
-    // Painted once per run and registered for drawing; the same id every call.
+    // Registered for drawing and painted only for that; the same id every call.
     static platform::TextureId Texture();
 };
 

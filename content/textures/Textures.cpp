@@ -58,8 +58,8 @@ Textures::Image Paint(int size, F&& colourAt) {
 
 platform::Color Scaled(platform::Color c, float k) { return {c.r * k, c.g * k, c.b * k, 1}; }
 
-platform::TextureId Register(const Textures::Image& image) {
-    return platform::Draw2D::CreateTexture(image.width, image.height, image.rgba.data());
+platform::TextureId Register(int size, Textures::Image (*paint)(int)) {
+    return platform::Draw2D::CreatePaintedTexture(size, size, [size, paint] { return paint(size).rgba; });
 }
 
 }  // namespace
@@ -155,37 +155,37 @@ Textures::Image Textures::Blob(int size) {
 }
 
 platform::TextureId Textures::BlobTexture() {
-    static const platform::TextureId id = Register(Blob(64));
+    static const platform::TextureId id = Register(64, Blob);
     return id;
 }
 
 platform::TextureId Textures::BrickTexture() {
-    static const platform::TextureId id = Register(Brick(256));
+    static const platform::TextureId id = Register(256, Brick);
     return id;
 }
 
 platform::TextureId Textures::DamaskTexture() {
-    static const platform::TextureId id = Register(Damask(256));
+    static const platform::TextureId id = Register(256, Damask);
     return id;
 }
 
 platform::TextureId Textures::WoodPlanksTexture() {
-    static const platform::TextureId id = Register(WoodPlanks(256));
+    static const platform::TextureId id = Register(256, WoodPlanks);
     return id;
 }
 
 platform::TextureId Textures::WallpaperTexture() {
-    static const platform::TextureId id = Register(Wallpaper(256));
+    static const platform::TextureId id = Register(256, Wallpaper);
     return id;
 }
 
 platform::TextureId Textures::TilesTexture() {
-    static const platform::TextureId id = Register(Tiles(256));
+    static const platform::TextureId id = Register(256, Tiles);
     return id;
 }
 
 platform::TextureId Textures::PlasterTexture() {
-    static const platform::TextureId id = Register(Plaster(256));
+    static const platform::TextureId id = Register(256, Plaster);
     return id;
 }
 

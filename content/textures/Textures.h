@@ -7,7 +7,7 @@
 
 namespace content {
 
-// The house's surfaces, painted by code at start: square, seamlessly tiling RGBA8 images (rows from the top),
+// The house's surfaces, painted by code: square, seamlessly tiling RGBA8 images (rows from the top),
 // and the soft shadow laid under figures.
 class Textures {
 public:
@@ -25,7 +25,8 @@ public:
     // Black, opaque in the middle and fading to clear at the rim: the soft shadow under a figure.
     static Image Blob(int size);
 
-    // Each painted once per run and registered for drawing; the same id every call.
+    // Each registered for drawing and painted only for that (ahead, on the background thread, in a windowed
+    // run); the same id every call.
     static platform::TextureId WoodPlanksTexture();
     static platform::TextureId WallpaperTexture();
     static platform::TextureId TilesTexture();

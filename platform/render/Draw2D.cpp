@@ -17,6 +17,10 @@ TextureId Draw2D::CreateTexture(int width, int height, const std::uint8_t* rgba)
     return TextureRegistry::Instance().Create(width, height, rgba);
 }
 
+TextureId Draw2D::CreatePaintedTexture(int width, int height, std::function<std::vector<std::uint8_t>()> paint) {
+    return TextureRegistry::Instance().CreatePainted(width, height, std::move(paint));
+}
+
 void Draw2D::UpdateTexture(TextureId id, int x, int y, int width, int height, const std::uint8_t* rgba) {
     TextureRegistry::Instance().Update(id, x, y, width, height, rgba);
 }
@@ -38,11 +42,7 @@ bool Draw2D::TextureSize(TextureId id, int& width, int& height) {
     return entry != nullptr;
 }
 
-const std::vector<std::uint8_t>& Draw2D::TexturePixels(TextureId id) {
-    static const std::vector<std::uint8_t> none;
-    const auto* entry = TextureRegistry::Instance().Find(id);
-    return entry ? entry->pixels : none;
-}
+const std::vector<std::uint8_t>& Draw2D::TexturePixels(TextureId id) { return TextureRegistry::Instance().Pixels(id); }
 
 void Draw2D::ClearFrame() { quads().clear(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -12,10 +13,13 @@ namespace platform {
 // Screen-space quads for widgets, drawn after the 3D scene in submission order. Positions are screen pixels with
 // the origin at the lower left. Texture coordinates (0, 0) are the image's lower-left corner and (1, 1) its
 // upper-right one, for pictures and render textures alike, so the default range shows an image upright.
-// Textures keep a CPU copy (rows from the top) so that headless runs and tests can read them back.
+// Textures keep a CPU copy (rows from the top) so that headless runs and tests can read them back; a painted one
+// keeps its painting instead, and is painted only for drawing or reading back.
 class Draw2D {
 public:
     static TextureId CreateTexture(int width, int height, const std::uint8_t* rgba);
+    // `paint` gives width x height RGBA8 pixels, rows from the top, the same every time it is called.
+    static TextureId CreatePaintedTexture(int width, int height, std::function<std::vector<std::uint8_t>()> paint);
     static void UpdateTexture(TextureId id, int x, int y, int width, int height, const std::uint8_t* rgba);
     static void DestroyTexture(TextureId id);
 

@@ -48,3 +48,26 @@ TEST(Draw2D, TexturesKeepACpuCopyThatUpdatesAreClippedTo) {
     EXPECT_NE(Draw2D::CreateTexture(1, 1, red), id) << "ids are not reused";
     EXPECT_EQ(Draw2D::CreateTexture(0, 4, nullptr), 0u) << "an empty texture is refused";
 }
+
+TEST(Draw2D, APaintedTextureIsPaintedOnlyOnceReadAndAPatchOnItStays) {
+    int paints = 0;
+    const TextureId id = Draw2D::CreatePaintedTexture(2, 1, [&paints] {
+        ++paints;
+        return std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255};
+    });
+    ASSERT_NE(id, 0u);
+    int w = 0, h = 0;
+    ASSERT_TRUE(Draw2D::TextureSize(id, w, h));
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(paints, 0) << "nothing drew or read it yet";
+    EXPECT_EQ(Draw2D::TexturePixels(id), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}));
+    EXPECT_EQ(Draw2D::TexturePixels(id).size(), 8u);
+    EXPECT_EQ(paints, 1);
+
+    const std::uint8_t green[4] = {0, 255, 0, 255};
+    Draw2D::UpdateTexture(id, 1, 0, 1, 1, green);
+    EXPECT_EQ(Draw2D::TexturePixels(id), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255}));
+    EXPECT_EQ(paints, 1);
+    Draw2D::DestroyTexture(id);
+    EXPECT_EQ(Draw2D::CreatePaintedTexture(3, 0, [] { return std::vector<std::uint8_t>(); }), 0u);
+}

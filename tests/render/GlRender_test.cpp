@@ -182,6 +182,24 @@ TEST(GlRender, APictureShowsItsTopRowAtTheTopOfTheQuad) {
     Draw2D::DestroyTexture(picture);
 }
 
+TEST(GlRender, APaintedPictureShowsAndReadsBackAfterItsUploadDroppedItsCpuCopy) {
+    GlTestScene scene;
+    OPEN_OR_SKIP(scene, [&](Scene& s) { AddCamera(s, {0, 0, 0}, {0, 0, 0}); });
+    int paints = 0;
+    const TextureId picture = Draw2D::CreatePaintedTexture(1, 2, [&paints] {
+        ++paints;
+        return std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255};
+    });
+    Draw2D::Quad({0, 0}, {160, 120}, Color::white(), picture);
+    scene.Frame();
+    EXPECT_TRUE(Reddish(scene.At(80, 90)));
+    EXPECT_GT(scene.At(80, 30).b, 180);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(Draw2D::TexturePixels(picture), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}));
+    EXPECT_EQ(paints, 2) << "painted again to be read back";
+    Draw2D::DestroyTexture(picture);
+}
+
 TEST(GlRender, HigherDepthCamerasDrawOverLowerOnesInsideTheirViewport) {
     GlTestScene scene;
     Camera *back = nullptr, *front = nullptr;

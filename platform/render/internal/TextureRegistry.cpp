@@ -5,9 +5,29 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/BackgroundThread.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace platform {
+
+void TextureRegistry::Painting::PaintAhead() {
+    std::lock_guard lock(mutex_);
+    if (!taken_ && !ahead_) ahead_ = paint_();
+}
+
+std::vector<std::uint8_t> TextureRegistry::Painting::Take() {
+    std::unique_lock lock(mutex_);
+    if (taken_ || !ahead_) {
+        taken_ = true;
+        lock.unlock();
+        return paint_();
+    }
+    taken_ = true;
+    std::vector<std::uint8_t> pixels = std::move(*ahead_);
+    ahead_.reset();
+    return pixels;
+}
 
 TextureRegistry& TextureRegistry::Instance() {
     static TextureRegistry registry;
@@ -32,6 +52,23 @@ TextureId TextureRegistry::Create(int width, int height, const std::uint8_t* rgb
     return id;
 }
 
+TextureId TextureRegistry::CreatePainted(int width, int height, Paint paint) {
+    if (width <= 0 || height <= 0) {
+        Log::Warning("texture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels refused");
+        return 0;
+    }
+    Entry entry;
+    entry.width = width;
+    entry.height = height;
+    entry.painting = std::make_shared<Painting>(std::move(paint));
+    // Headless, nothing is drawn unless a screenshot asks, and then it is painted where it is drawn.
+    if (Engine::HasCurrent() && !Engine::Current().headless())
+        BackgroundThread::Run([painting = entry.painting] { painting->PaintAhead(); });
+    const TextureId id = next_++;
+    entries_.emplace(id, std::move(entry));
+    return id;
+}
+
 TextureId TextureRegistry::AddExternal(int width, int height, unsigned glTexture) {
     Entry entry;
     entry.width = width;
@@ -51,6 +88,9 @@ void TextureRegistry::SetExternal(TextureId id, unsigned glTexture) {
 void TextureRegistry::Update(TextureId id, int x, int y, int width, int height, const std::uint8_t* rgba) {
     Entry* entry = Find(id);
     if (!entry || entry->external || !rgba) return;
+    // A patched picture is no longer what its painting paints: it keeps its CPU copy from now on.
+    Pixels(id);
+    entry->painting.reset();
     // Clip the patch to the texture instead of writing past the CPU copy.
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + width, entry->width), y1 = std::min(y + height, entry->height);
@@ -75,6 +115,14 @@ TextureRegistry::Entry* TextureRegistry::Find(TextureId id) {
     return it == entries_.end() ? nullptr : &it->second;
 }
 
+const std::vector<std::uint8_t>& TextureRegistry::Pixels(TextureId id) {
+    static const std::vector<std::uint8_t> none;
+    Entry* entry = Find(id);
+    if (!entry) return none;
+    if (entry->painting && entry->pixels.empty()) entry->pixels = entry->painting->Take();
+    return entry->pixels;
+}
+
 unsigned TextureRegistry::Bind(TextureId id) {
     Entry* entry = Find(id);
     if (!entry) return 0;
@@ -89,6 +137,7 @@ unsigned TextureRegistry::Bind(TextureId id) {
         entry->dirty = true;
     }
     if (entry->dirty) {
+        Pixels(id);
         glBindTexture(GL_TEXTURE_2D, entry->glTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // The CPU copy starts at the top row, GL textures at the bottom one.
@@ -100,6 +149,7 @@ unsigned TextureRegistry::Bind(TextureId id) {
                      flipped.data());
         glGenerateMipmap(GL_TEXTURE_2D);
         entry->dirty = false;
+        if (entry->painting) std::vector<std::uint8_t>().swap(entry->pixels);
     }
     return entry->glTexture;
 }

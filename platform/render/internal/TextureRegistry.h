@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -12,26 +16,49 @@ namespace platform {
 // made before the window opened (or headless) still draw once GL is there.
 class TextureRegistry {
 public:
+    using Paint = std::function<std::vector<std::uint8_t>()>;
+    // A picture painted by code: on the background thread as soon as a windowed run makes it, else where it is
+    // first needed. The painting stays to paint it again for a new GL context, so its CPU copy need not.
+    class Painting {
+    public:
+        explicit Painting(Paint paint) : paint_(std::move(paint)) {}
+        // Background thread; nothing if the picture was already taken.
+        void PaintAhead();
+        // The picture painted ahead (waited for), or painted here.
+        std::vector<std::uint8_t> Take();
+
+    private:
+        Paint paint_;
+        std::mutex mutex_;
+        std::optional<std::vector<std::uint8_t>> ahead_;
+        bool taken_ = false;
+    };
+
     struct Entry {
         int width = 0, height = 0;
-        std::vector<std::uint8_t> pixels;  // rows from the top, RGBA8
+        std::vector<std::uint8_t> pixels;  // rows from the top, RGBA8; a painted one's only until it is uploaded
         unsigned glTexture = 0;
         bool dirty = true;
         bool external = false;  // a render target's colour buffer, owned by the RenderTexture
+        std::shared_ptr<Painting> painting;
     };
 
     static TextureRegistry& Instance();
 
     TextureId Create(int width, int height, const std::uint8_t* rgba);
+    // `paint` gives width x height RGBA8 pixels, rows from the top, the same every time.
+    TextureId CreatePainted(int width, int height, Paint paint);
     TextureId AddExternal(int width, int height, unsigned glTexture);
     void SetExternal(TextureId id, unsigned glTexture);
     void Update(TextureId id, int x, int y, int width, int height, const std::uint8_t* rgba);
     void Destroy(TextureId id);
     Entry* Find(TextureId id);
+    // The CPU copy, painted first if need be; empty for an unknown id or a render target.
+    const std::vector<std::uint8_t>& Pixels(TextureId id);
 
     // The GL name for drawing, uploading the CPU copy first when it changed. Needs a current context.
     unsigned Bind(TextureId id);
-    // The context went away: GL names are stale, CPU copies stay.
+    // The context went away: GL names are stale; CPU copies stay, and painted pictures are painted again.
     void ForgetGl();
 
 private:
