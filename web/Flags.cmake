@@ -3,10 +3,11 @@ option(CRONEHOUSE_WEB_THREADS "Build the threaded variant (needs a cross-origin 
 if(CRONEHOUSE_WEB_THREADS)
   # Wasm exceptions thrown on a threaded build are never caught; Emscripten's JS-based ones are.
   add_compile_options(-pthread -fexceptions)
-  # The browser starts a thread's worker only once the main thread returns to it, and loading waits for its
-  # threads: every thread run at once (the sound families beside the first, or the navigation tiles) must
-  # already have a worker waiting.
-  add_link_options(-pthread -fexceptions -sPTHREAD_POOL_SIZE=12)
+  # The browser starts a thread's worker, and takes back the worker of a thread that ended, only once the main
+  # thread returns to it, and loading a scene waits for its threads: every thread started while a scene loads
+  # needs a worker waiting. Those are the background thread that paints and makes the sounds, and three
+  # helpers each for the navigation tiles and for the light bake.
+  add_link_options(-pthread -fexceptions -sPTHREAD_POOL_SIZE=7)
 else()
   add_compile_options(-fwasm-exceptions)
   add_link_options(-fwasm-exceptions)
