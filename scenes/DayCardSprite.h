@@ -9,9 +9,9 @@ class Image;
 
 namespace scenes {
 
-// Paints its day's card the first time the card is shown, in the chosen
-// language: the five cards take most of the time the house needs to open,
-// and a run sees only the days it reaches.
+// Has its day's card painted when the card is shown, in the chosen
+// language: the five cards would take most of the time the house needs to
+// open, and a run sees only the days it reaches.
 class DayCardSprite : public platform::Behaviour {
 public:
     int day = 1;
@@ -20,6 +20,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // A card is shown for a few seconds once a day: its picture is not kept for drawing in between.
+    void OnDisable() override;
 };
 
 }  // namespace scenes

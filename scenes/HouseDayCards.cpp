@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 
@@ -280,10 +281,16 @@ platform::TextureId HouseDayCards::Card(int day, const Lettering& lettering) {
     const int height = std::max(kSmallest, static_cast<int>(std::lround(platform::Screen::height() * shrink)));
     static std::map<std::tuple<int, Lettering, int, int>, platform::TextureId> ids;
     platform::TextureId& id = ids[{day, lettering, width, height}];
-    if (id == 0) {
-        const Picture picture = Paint(day, GameFont(), width, height, lettering);
-        id = platform::Draw2D::CreateTexture(picture.width, picture.height, picture.rgba.data());
-    }
+    if (id == 0)
+        id = platform::Draw2D::CreatePaintedTexture(
+            width, height,
+            [day, width, height, lettering] {
+                // One font for every card, and cards may be painted on two threads at once.
+                static std::mutex fontInUse;
+                std::lock_guard lock(fontInUse);
+                return Paint(day, GameFont(), width, height, lettering).rgba;
+            },
+            false);
     return id;
 }
 

@@ -41,7 +41,8 @@ public:
 
     // Day 1 to lettering.days. Without a font the card is painted without its lettering.
     static Picture Paint(int day, const platform::Font* font, int width, int height, const Lettering& lettering = {});
-    // Painted once per run with the game's font and registered for drawing; 0 for a day outside 1..lettering.days.
+    // Registered for drawing once per run, painted with the game's font when drawn (on the background thread in a
+    // windowed run); 0 for a day outside 1..lettering.days.
     static platform::TextureId Card(int day, const Lettering& lettering = {});
 
     static const char* Title(int day, int days = kDays);

@@ -73,7 +73,7 @@ Textures::Image BloodScreen::Paint(int width, int height) {
 
 platform::TextureId BloodScreen::Texture() {
     static const platform::TextureId id =
-        platform::Draw2D::CreatePaintedTexture(256, 144, [] { return Paint(256, 144).rgba; });
+        platform::Draw2D::CreatePaintedTexture(256, 144, [] { return Paint(256, 144).rgba; }, false);
     return id;
 }
 

@@ -17,9 +17,12 @@ TextureId Draw2D::CreateTexture(int width, int height, const std::uint8_t* rgba)
     return TextureRegistry::Instance().Create(width, height, rgba);
 }
 
-TextureId Draw2D::CreatePaintedTexture(int width, int height, std::function<std::vector<std::uint8_t>()> paint) {
-    return TextureRegistry::Instance().CreatePainted(width, height, std::move(paint));
+TextureId Draw2D::CreatePaintedTexture(int width, int height, std::function<std::vector<std::uint8_t>()> paint,
+                                       bool mipmapped) {
+    return TextureRegistry::Instance().CreatePainted(width, height, std::move(paint), mipmapped);
 }
+
+void Draw2D::ReleaseTexture(TextureId id) { TextureRegistry::Instance().Release(id); }
 
 void Draw2D::UpdateTexture(TextureId id, int x, int y, int width, int height, const std::uint8_t* rgba) {
     TextureRegistry::Instance().Update(id, x, y, width, height, rgba);

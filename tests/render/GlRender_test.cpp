@@ -182,21 +182,28 @@ TEST(GlRender, APictureShowsItsTopRowAtTheTopOfTheQuad) {
     Draw2D::DestroyTexture(picture);
 }
 
-TEST(GlRender, APaintedPictureShowsAndReadsBackAfterItsUploadDroppedItsCpuCopy) {
+TEST(GlRender, APaintedPictureIsPaintedAgainToBeShownAfterItsGlCopyIsLetGoAndToBeReadBack) {
     GlTestScene scene;
     OPEN_OR_SKIP(scene, [&](Scene& s) { AddCamera(s, {0, 0, 0}, {0, 0, 0}); });
     int paints = 0;
-    const TextureId picture = Draw2D::CreatePaintedTexture(1, 2, [&paints] {
-        ++paints;
-        return std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255};
-    });
-    Draw2D::Quad({0, 0}, {160, 120}, Color::white(), picture);
-    scene.Frame();
-    EXPECT_TRUE(Reddish(scene.At(80, 90)));
-    EXPECT_GT(scene.At(80, 30).b, 180);
-    EXPECT_EQ(paints, 1);
+    const TextureId picture = Draw2D::CreatePaintedTexture(
+        1, 2,
+        [&paints] {
+            ++paints;
+            return std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255};
+        },
+        false);
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        Draw2D::Quad({0, 0}, {160, 120}, Color::white(), picture);
+        scene.Frame();
+        EXPECT_TRUE(Reddish(scene.At(80, 90)));
+        EXPECT_GT(scene.At(80, 30).b, 180);
+        EXPECT_EQ(paints, showing);
+        Draw2D::ReleaseTexture(picture);
+    }
     EXPECT_EQ(Draw2D::TexturePixels(picture), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}));
-    EXPECT_EQ(paints, 2) << "painted again to be read back";
+    EXPECT_EQ(paints, 3) << "its CPU copy went with the upload";
     Draw2D::DestroyTexture(picture);
 }
 

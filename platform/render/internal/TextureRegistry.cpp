@@ -52,7 +52,7 @@ TextureId TextureRegistry::Create(int width, int height, const std::uint8_t* rgb
     return id;
 }
 
-TextureId TextureRegistry::CreatePainted(int width, int height, Paint paint) {
+TextureId TextureRegistry::CreatePainted(int width, int height, Paint paint, bool mipmapped) {
     if (width <= 0 || height <= 0) {
         Log::Warning("texture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels refused");
         return 0;
@@ -61,6 +61,7 @@ TextureId TextureRegistry::CreatePainted(int width, int height, Paint paint) {
     entry.width = width;
     entry.height = height;
     entry.painting = std::make_shared<Painting>(std::move(paint));
+    entry.mipmapped = mipmapped;
     // Headless, nothing is drawn unless a screenshot asks, and then it is painted where it is drawn.
     if (Engine::HasCurrent() && !Engine::Current().headless())
         BackgroundThread::Run([painting = entry.painting] { painting->PaintAhead(); });
@@ -110,6 +111,14 @@ void TextureRegistry::Destroy(TextureId id) {
     entries_.erase(it);
 }
 
+void TextureRegistry::Release(TextureId id) {
+    Entry* entry = Find(id);
+    if (!entry || !entry->painting || !entry->glTexture) return;
+    glDeleteTextures(1, &entry->glTexture);
+    entry->glTexture = 0;
+    entry->dirty = true;
+}
+
 TextureRegistry::Entry* TextureRegistry::Find(TextureId id) {
     auto it = entries_.find(id);
     return it == entries_.end() ? nullptr : &it->second;
@@ -130,7 +139,7 @@ unsigned TextureRegistry::Bind(TextureId id) {
     if (!entry->glTexture) {
         glGenTextures(1, &entry->glTexture);
         glBindTexture(GL_TEXTURE_2D, entry->glTexture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, entry->mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -140,14 +149,22 @@ unsigned TextureRegistry::Bind(TextureId id) {
         Pixels(id);
         glBindTexture(GL_TEXTURE_2D, entry->glTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        // The CPU copy starts at the top row, GL textures at the bottom one.
+        // The CPU copy starts at the top row, GL textures at the bottom one. A painted picture is dropped once
+        // uploaded, so it is turned over where it lies instead of in a copy.
         const std::size_t row = static_cast<std::size_t>(entry->width) * 4;
-        std::vector<std::uint8_t> flipped(entry->pixels.size());
-        for (int y = 0; y < entry->height; ++y)
-            std::copy_n(entry->pixels.data() + y * row, row, flipped.data() + (entry->height - 1 - y) * row);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry->width, entry->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     flipped.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        std::uint8_t* pixels = entry->pixels.data();
+        std::vector<std::uint8_t> flipped;
+        if (entry->painting) {
+            for (int y = 0; y < entry->height / 2; ++y)
+                std::swap_ranges(pixels + y * row, pixels + (y + 1) * row, pixels + (entry->height - 1 - y) * row);
+        } else {
+            flipped.resize(entry->pixels.size());
+            for (int y = 0; y < entry->height; ++y)
+                std::copy_n(pixels + y * row, row, flipped.data() + (entry->height - 1 - y) * row);
+            pixels = flipped.data();
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry->width, entry->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (entry->mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
         entry->dirty = false;
         if (entry->painting) std::vector<std::uint8_t>().swap(entry->pixels);
     }

@@ -40,6 +40,7 @@ public:
         unsigned glTexture = 0;
         bool dirty = true;
         bool external = false;  // a render target's colour buffer, owned by the RenderTexture
+        bool mipmapped = true;
         std::shared_ptr<Painting> painting;
     };
 
@@ -47,11 +48,13 @@ public:
 
     TextureId Create(int width, int height, const std::uint8_t* rgba);
     // `paint` gives width x height RGBA8 pixels, rows from the top, the same every time.
-    TextureId CreatePainted(int width, int height, Paint paint);
+    TextureId CreatePainted(int width, int height, Paint paint, bool mipmapped);
     TextureId AddExternal(int width, int height, unsigned glTexture);
     void SetExternal(TextureId id, unsigned glTexture);
     void Update(TextureId id, int x, int y, int width, int height, const std::uint8_t* rgba);
     void Destroy(TextureId id);
+    // A painted texture's GL copy is deleted; its painting stays for the next Bind.
+    void Release(TextureId id);
     Entry* Find(TextureId id);
     // The CPU copy, painted first if need be; empty for an unknown id or a render target.
     const std::vector<std::uint8_t>& Pixels(TextureId id);
