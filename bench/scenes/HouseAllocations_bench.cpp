@@ -140,6 +140,17 @@ void PrintSites() {
         std::printf("%d allocations from\n    %s\n", sorted[i].first, sorted[i].second.c_str());
 }
 
+void PrintFigures(const char* what, std::vector<std::size_t> perFrame) {
+    if (perFrame.empty()) return;
+    std::sort(perFrame.begin(), perFrame.end());
+    const std::size_t n = perFrame.size();
+    double total = 0;
+    for (std::size_t a : perFrame) total += static_cast<double>(a);
+    std::printf("%s: %.2f on average, median %zu, 99th percentile %zu, worst %zu (target 0)\n", what,
+                total / static_cast<double>(n), perFrame[n / 2], perFrame[std::min(n - 1, n * 99 / 100)],
+                perFrame.back());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -183,7 +194,9 @@ int main(int argc, char** argv) {
     // sequences and is an event, not a steady frame.
     constexpr int kFrames = 600;
     int counted = 0;
-    std::size_t worst = 0, total = 0, ownWorst = 0, ownTotal = 0;
+    std::vector<std::size_t> all, own;  // a frame's allocations, every one and the game's own
+    all.reserve(kFrames);
+    own.reserve(kFrames);
     recording = where;
     splitting = windowed;
     auto baseOf = [](void* code) {
@@ -202,19 +215,14 @@ int main(int argc, char** argv) {
         counting = false;
         if (!before || !started() || crone->currentState != state) continue;
         ++counted;
-        worst = std::max(worst, allocations.load());
-        total += allocations;
-        ownWorst = std::max(ownWorst, ownAllocations.load());
-        ownTotal += ownAllocations;
+        all.push_back(allocations);
+        own.push_back(ownAllocations);
     }
     recording = false;
     std::printf("%s house steady frames (player walking, Crone on her round or a chase): %d\n",
                 windowed ? "windowed" : "headless", counted);
-    std::printf("heap allocations a steady house frame: %.2f on average, %zu at most (target 0)\n",
-                counted ? static_cast<double>(total) / counted : 0.0, worst);
-    if (windowed)
-        std::printf("of which the game's own, not the GL driver's: %.2f on average, %zu at most (target 0)\n",
-                    counted ? static_cast<double>(ownTotal) / counted : 0.0, ownWorst);
+    PrintFigures("heap allocations a steady house frame", all);
+    if (windowed) PrintFigures("of which the game's own, not the GL driver's", own);
     if (where) PrintSites();
     return 0;
 }
