@@ -25,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/CaptureReplay.h"
+#include "scenes/HouseTraps.h"
 
 namespace {
 
@@ -149,6 +150,37 @@ TEST(ShownTexts, TheMenuTheHouseACaptureItsReplayAndTheGameOverShowOnlyEnglishWh
         SCOPED_TRACE(language);
         PlayTheHouse(language);
     }
+}
+
+// The house's other hints and prompts: a trap's hold-to-break-free, the cabinets and safe without their keys,
+// a bed to hide under and the front door with a lock still on, with Crone kept out of the way.
+TEST(ShownTexts, TheTrapTheCabinetsTheBedAndTheFrontDoorShowOnlyEnglishAndFit) {
+    house_scenario::HouseRun house(3);
+    ChooseEnglish();
+    ASSERT_TRUE(house.WaitForControl(2));
+    if (auto* crone = house.engine.scene().FindObjectOfType<hunter::Crone_AI>(true)) crone->SetEnabled(false);
+    PlayerEyes eyes;
+    auto look = [&](double) {
+        eyes.Look(house.engine);
+        return true;
+    };
+    bool trapLaid = false;
+    ASSERT_TRUE(house.Play("capture_trap.txt", 6, [&](double t) {
+        if (!trapLaid && t >= 1.0) {
+            house.engine.scene().Instantiate(scenes::BearTrapTemplate(),
+                                             house.body->transform().position() + platform::Vector3{0, 0, 0.25f}, {});
+            trapLaid = true;
+        }
+        return look(t);
+    }));
+    for (const char* file : {"cabinets_without_keys.txt", "hide_under_bed.txt", "escape_one_lock_left.txt"})
+        ASSERT_TRUE(house.Play(file, 17, look)) << file;
+    EXPECT_TRUE(eyes.Saw("break free")) << "the trap's prompt";
+    EXPECT_TRUE(eyes.Saw("The safe is locked"));
+    EXPECT_TRUE(eyes.Saw("[R]")) << "the bed's hide prompt";
+    EXPECT_TRUE(eyes.Saw("The door still has locks on it"));
+    EXPECT_TRUE(eyes.SawNoChinese());
+    EXPECT_TRUE(eyes.SawEveryTextFit());
 }
 
 TEST(ShownTexts, TrainingsLessonsShowInEnglishAndFit) {
