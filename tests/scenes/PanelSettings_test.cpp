@@ -8,12 +8,14 @@
 
 #include "HouseRun.h"
 #include "StoredChoice.h"
+#include "hunter/Crone_AI.h"
 #include "menus/GameLanguage.h"
 #include "menus/SettingsManager.h"
 #include "menus/SettingsPages.h"
 #include "noise/NoiseDisplay.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/internal/AudioSystem.h"
 #include "platform/render/Application.h"
 #include "platform/render/Camera.h"
@@ -48,6 +50,20 @@ float HouseMusicVolume(HouseRun& run) {
     for (const auto& p : run.engine.System<platform::AudioSystem>().plays())
         if (p.clip == "menu_music_horror") return p.volume;
     return -1;
+}
+
+// The loudness the null device records for Crone's murmur through her voice and for her step through her
+// footsteps' source, both at full volume where she stands.
+std::pair<float, float> CroneVoiceAndStepVolume(HouseRun& run) {
+    auto* crone = run.engine.scene().FindObjectOfType<hunter::Crone_AI>(true);
+    crone->voiceSource->PlayOneShot(crone->voiceClips.front());
+    crone->footstepSource->PlayOneShot(crone->footstepClips.front());
+    float voice = -1, step = -1;
+    for (const auto& p : run.engine.System<platform::AudioSystem>().plays()) {
+        if (p.clip == crone->voiceClips.front()->name()) voice = p.volume;
+        if (p.clip == crone->footstepClips.front()->name()) step = p.volume;
+    }
+    return {voice, step};
 }
 
 // Plays the hard landing on the head rig and says whether the view ever left its rest.
@@ -101,6 +117,18 @@ TEST(PanelSettings, EachStoredSettingActsInTheHouseAndAnOutOfRangeOneFallsBackWi
         {"MusicVolume", 0.25f, [](HouseRun& r) { EXPECT_NEAR(HouseMusicVolume(r), 0.12f * 0.25f, 1e-6f); }},
         {"MasterVolume", 0.5f, [](HouseRun& r) { EXPECT_NEAR(HouseMusicVolume(r), 0.06f, 1e-6f); }},
         {"EffectsVolume", 0.0f, [](HouseRun& r) { EXPECT_NEAR(HouseMusicVolume(r), 0.12f, 1e-6f) << "music is no effect"; }},
+        {"EffectsVolume", 0.25f, [](HouseRun& r) {
+             const auto [voice, step] = CroneVoiceAndStepVolume(r);
+             EXPECT_FLOAT_EQ(voice, 1) << "her voice is no effect";
+             EXPECT_FLOAT_EQ(step, 0.25f) << "her steps are";
+         }},
+        {"VoicesVolume", 0.25f, [](HouseRun& r) {
+             const auto [voice, step] = CroneVoiceAndStepVolume(r);
+             EXPECT_FLOAT_EQ(voice, 0.25f);
+             EXPECT_FLOAT_EQ(step, 1);
+             EXPECT_NEAR(HouseMusicVolume(r), 0.12f, 1e-6f);
+         }},
+        {"VoicesVolume", 3.0f, [](HouseRun& r) { EXPECT_FLOAT_EQ(CroneVoiceAndStepVolume(r).first, 1); }, true},
         {"CrosshairDot", 1, [](HouseRun& r) { EXPECT_TRUE(Any(r, "CrosshairDot")->activeSelf()); }},
         {"NoiseDisplay", 1, [](HouseRun& r) { EXPECT_TRUE(r.engine.scene().FindObjectOfType<noise::NoiseDisplay>(true)->enabled()); }},
         {"CameraShake", 0, [](HouseRun& r) { EXPECT_FALSE(LandingMovesTheView(r)); }},
