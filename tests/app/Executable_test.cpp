@@ -5,12 +5,16 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 
@@ -168,4 +172,53 @@ TEST_F(Executable, AHeadlessRunThatCannotRenderIsNotToldToRunHeadless) {
     const std::string err = Read("err.txt");
     EXPECT_NE(err.find("no display"), std::string::npos) << err;
     EXPECT_EQ(err.find("--headless"), std::string::npos) << err;
+}
+
+// Needs a display (the test run gives it a virtual one): the notice waits only for a player who can see it.
+TEST_F(Executable, InAWindowTheFirstStartShowsThePhotosensitivityNoticeOverTheMenuUntilItIsReadAndNeverAgain) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    std::ofstream(File("read.txt")) << "1.0 tap Return\n";
+    // Whether the notice and the menu's front panel were on screen, by the trace's times.
+    auto shown = [&](const std::string& trace) {
+        std::vector<std::tuple<double, bool, bool>> lines;
+        std::istringstream in(Read(trace));
+        for (std::string line; std::getline(in, line);) {
+            const auto j = nlohmann::json::parse(line);
+            lines.emplace_back(j["t"].get<double>(), j["objects"]["Photosensitivity Notice"]["active"].get<bool>(),
+                               j["objects"]["Front"]["active"].get<bool>());
+        }
+        return lines;
+    };
+    auto run = [&](const std::string& trace, std::vector<std::string> more) {
+        std::vector<std::string> args = {"--scene", "0", "--seconds", "2", "--trace", File(trace), "--trace-every", "0.25",
+                                         "--trace-objects", "Photosensitivity Notice,Front", "--settings",
+                                         File("settings.json"), "--log", File("log.txt")};
+        args.insert(args.end(), more.begin(), more.end());
+        EXPECT_EQ(Finish(Start(args, {kWindowLeaksAreNotOurs})), 0) << Read("err.txt");
+    };
+
+    run("first.jsonl", {"--input", File("read.txt")});
+    int before = 0, after = 0;
+    for (const auto& [t, notice, menu] : shown("first.jsonl")) {
+        if (t < 0.9) {
+            EXPECT_TRUE(notice && !menu) << "at " << t << ": the notice before the menu";
+            ++before;
+        }
+        if (t > 1.1) {
+            EXPECT_TRUE(!notice && menu) << "at " << t << ": read, the menu";
+            ++after;
+        }
+    }
+    EXPECT_GT(before, 1);
+    EXPECT_GT(after, 1);
+    EXPECT_EQ(nlohmann::json::parse(Read("settings.json"))["int"]["PhotosensitivityNoticeSeen"], 1);
+    EXPECT_EQ(Read("log.txt").find("GameScene"), std::string::npos) << "the Return that read it started nothing";
+
+    run("again.jsonl", {});
+    int lines = 0;
+    for (const auto& [t, notice, menu] : shown("again.jsonl")) {
+        EXPECT_TRUE(!notice && menu) << "at " << t << ": seen once, never again";
+        ++lines;
+    }
+    EXPECT_GT(lines, 2);
 }
