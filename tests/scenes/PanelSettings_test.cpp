@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 using house_scenario::HouseRun;
 using house_scenario::StoredChoice;
@@ -219,4 +220,67 @@ TEST(PanelSettings, TheSoundFallsSilentInTheBackgroundOnlyWhenChosenAsPhonesHave
         EXPECT_FALSE(platform::Audio::muted());
     }
     platform::Application::SetTouchScheme(false);
+}
+
+// Each row of the pause panel's picture, sound and comfort pages, worked as a player works it: its own key
+// holds the choice and the house shows it in the next frame.
+TEST(PanelSettings, EachRowOfThePictureSoundAndComfortPagesActsInTheNextFrame) {
+    using platform::Audio;
+    using platform::AudioBus;
+    struct Case {
+        const char* tab;
+        const char* row;
+        std::function<void(platform::GameObject&)> work;
+        const char* key;
+        float stored;
+        std::function<bool(HouseRun&)> shows;
+    };
+    auto slide = [](float v) { return [v](platform::GameObject& o) { o.GetComponent<platform::Slider>()->SetValue(v); }; };
+    auto toggle = [](platform::GameObject& o) { o.GetComponent<platform::Toggle>()->SetIsOn(true); };
+    auto choose = [](int i) { return [i](platform::GameObject& o) { o.GetComponent<platform::Dropdown>()->SetValue(i); }; };
+    const std::vector<Case> cases = {
+        {"Picture", "Brightness", slide(150), "Brightness", 1.5f, [](HouseRun&) { return platform::Display::gamma == 1.5f; }},
+        {"Picture", "Render Scale", slide(50), "RenderScale", 0.5f, [](HouseRun&) { return platform::Display::renderScale == 0.5f; }},
+        {"Picture", "Frame Cap", choose(0), "FrameCap", 0, [](HouseRun&) { return platform::Application::targetFrameRate == 30; }},
+        {"Picture", "Frame Cap", choose(2), "FrameCap", 2, [](HouseRun&) { return platform::Application::targetFrameRate == -1; }},
+        {"Picture", "VSync", toggle, "VSync", 1, [](HouseRun&) { return platform::Application::vSyncCount == 1; }},
+        {"Picture", "Fullscreen", toggle, "Fullscreen", 1, nullptr},  // no window here: the window test applies it
+        {"Sound", "Master Volume", slide(50), "MasterVolume", 0.5f, [](HouseRun&) { return Audio::masterVolume() == 0.5f; }},
+        {"Sound", "Music Volume", slide(25), "MusicVolume", 0.25f, [](HouseRun&) { return Audio::busVolume(AudioBus::Music) == 0.25f; }},
+        {"Sound", "Effects Volume", slide(25), "EffectsVolume", 0.25f, [](HouseRun&) { return Audio::busVolume(AudioBus::Effects) == 0.25f; }},
+        {"Sound", "Voices Volume", slide(25), "VoicesVolume", 0.25f, [](HouseRun&) { return Audio::busVolume(AudioBus::Voices) == 0.25f; }},
+        {"Sound", "Mute In Background", toggle, "MuteOnFocusLoss", 1, [](HouseRun& r) {
+             platform::Application::focused = false;
+             r.engine.RunFrame(house_scenario::kDt);
+             const bool muted = Audio::muted();
+             platform::Application::focused = true;
+             return muted;
+         }},
+        {"Comfort", "Reduce Flashing", toggle, "ReduceFlashing", 1, [](HouseRun& r) { return BloodAlpha(r).first < 0.2f; }},
+        {"Comfort", "Camera Shake", slide(0), "CameraShake", 0, [](HouseRun& r) { return !LandingMovesTheView(r); }},
+        {"Comfort", "Crosshair Dot", toggle, "CrosshairDot", 1, [](HouseRun& r) { return Any(r, "CrosshairDot")->activeSelf(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        HouseRun run(1);
+        ASSERT_TRUE(run.WaitForControl());
+        auto* settings = run.engine.scene().FindObjectOfType<menus::SettingsManager>();
+        settings->OpenSettings();
+        run.engine.RunFrame(house_scenario::kDt);
+        Any(run, std::string(c.tab) + " Tab")->GetComponent<platform::Button>()->onClick.Raise();
+        run.engine.RunFrame(house_scenario::kDt);
+        platform::GameObject* row = Any(run, c.row);
+        ASSERT_TRUE(row && row->activeInHierarchy()) << "on the " << c.tab << " page";
+        c.work(*row);
+        // Whole-number settings are stored as such.
+        const float asFloat = platform::StoredSettings::GetFloat(c.key, NAN);
+        EXPECT_FLOAT_EQ(std::isnan(asFloat) ? static_cast<float>(platform::StoredSettings::GetInt(c.key, -1)) : asFloat,
+                        c.stored);
+        run.engine.RunFrame(house_scenario::kDt);
+        settings->CloseSettings();
+        run.engine.RunFrame(house_scenario::kDt);
+        if (c.shows) {
+            EXPECT_TRUE(c.shows(run));
+        }
+    }
 }
