@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hunter/Crone_AI.h"
+#include "menus/GameSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/StoredSettings.h"
@@ -37,7 +38,9 @@ void TrainingMode::Update() {
     const bool shown = flashLeft_ > 0;
     if (flash->gameObject().activeSelf() != shown) flash->gameObject().SetActive(shown);
     if (!shown) return;
-    flash->color.a = std::clamp(flashLeft_ / flashSeconds, 0.0f, 1.0f);
+    const float left = std::clamp(flashLeft_ / flashSeconds, 0.0f, 1.0f);
+    // With "reduce flashing" the white swells and dies away rather than striking at full at once.
+    flash->color.a = menus::GameSettings::kReduceFlashing.ReadOn() ? 2 * std::min(left, 1 - left) : left;
     flashLeft_ -= platform::Time::deltaTime();
 }
 

@@ -11,8 +11,9 @@ class Image;
 
 namespace scenes {
 
-// The house as a lesson: Crone always walks it, and when she strikes the screen only flashes white and she goes
-// back to her round; no day is lost. The main menu's training choice is stored under `KEY`.
+// The house as a lesson: Crone always walks it, and when she strikes the screen only flashes white (or, with
+// "reduce flashing" chosen, fades white and back) and she goes back to her round; no day is lost. The main menu's
+// training choice is stored under `KEY`.
 class TrainingMode : public platform::Behaviour {
 public:
     static constexpr const char* KEY = "TrainingMode";

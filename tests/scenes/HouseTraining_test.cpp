@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "HouseRun.h"
 #include "StoredChoice.h"
@@ -10,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/CaptureRecorder.h"
 #include "scenes/TrainingTutorial.h"
@@ -72,6 +76,37 @@ TEST(HouseTraining, ACaptureOnlyFlashesSheGoesBackToHerRoundAndTheDayGoesOn) {
     ASSERT_NE(recorder, nullptr);
     EXPECT_TRUE(recorder->hasCapture());
     EXPECT_NE(recorder->lastCapture().cause.find("She saw you at"), std::string::npos);
+}
+
+// The white of a spared capture strikes at full, or with "reduce flashing" swells from nothing and dies away.
+TEST(HouseTraining, WithReduceFlashingTheCapturesWhiteFadesInAndOutInsteadOfStriking) {
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce);
+        Training t;
+        ASSERT_TRUE(t.complete());
+        if (reduce) platform::StoredSettings::SetInt("ReduceFlashing", 1);
+        ASSERT_TRUE(t.house.WaitForControl());
+        platform::Image* flash = nullptr;
+        for (platform::GameObject* o : t.house.engine.scene().AllObjects())
+            if (o->name() == "TrainingFlash") flash = o->GetComponent<platform::Image>();
+        ASSERT_NE(flash, nullptr);
+        std::vector<float> shown;  // the white's opacity in each frame of its first showing
+        ASSERT_TRUE(t.house.Play("capture_normal_attack.txt", 12, [&](double) {
+            const bool up = flash->gameObject().activeInHierarchy();
+            if (up) shown.push_back(flash->color.a);
+            return up || shown.empty();
+        }));
+        ASSERT_GT(shown.size(), 5u) << "she never caught the player";
+        if (!reduce) {
+            EXPECT_FLOAT_EQ(shown.front(), 1) << "at full from its first frame";
+            continue;
+        }
+        EXPECT_LT(shown.front(), 0.2f);
+        const auto peak = std::max_element(shown.begin(), shown.end());
+        EXPECT_GT(*peak, 0.8f);
+        EXPECT_TRUE(std::is_sorted(shown.begin(), peak + 1)) << "it only swells up to its height";
+        EXPECT_TRUE(std::is_sorted(peak, shown.end(), std::greater<float>())) << "and only dies away after";
+    }
 }
 
 TEST(HouseTraining, SheWalksTheHouseEvenWhenTheMenuSentHerAway) {
