@@ -11,8 +11,9 @@ class Dropdown;
 
 namespace menus {
 
-// The window-size dropdown: the sizes the display offers, the stored one (or else the window's own) chosen;
-// a choice is stored as "1280x720" and the window takes it at once. Without a window it offers nothing.
+// The window-size dropdown: the sizes the display offers (and the window's own, if it is none of them), the
+// stored one (or else the window's own) chosen; a choice is stored as "1280x720" and the window takes it at once.
+// Without a display to ask it offers the size drawn at, and nothing to choose.
 class ResolutionChoice : public platform::Behaviour {
 public:
     platform::Dropdown* dropdown = nullptr;
