@@ -17,6 +17,8 @@
 #include "menus/EnglishText.h"
 #include "menus/GameLanguage.h"
 #include "menus/SettingsManager.h"
+#include "menus/SettingsPages.h"
+#include "menus/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -181,6 +183,37 @@ TEST(ShownTexts, TheTrapTheCabinetsTheBedAndTheFrontDoorShowOnlyEnglishAndFit) {
     EXPECT_TRUE(eyes.Saw("The door still has locks on it"));
     EXPECT_TRUE(eyes.SawNoChinese());
     EXPECT_TRUE(eyes.SawEveryTextFit());
+}
+
+// Every page of the settings panel, in the menu and paused in the house, turned to as a player turns to it.
+TEST(ShownTexts, EveryPageOfTheSettingsPanelInTheMenuAndTheHouseShowsOnlyEnglishAndFits) {
+    for (const int scene : {0, 1}) {
+        SCOPED_TRACE(scene);
+        house_scenario::HouseRun house(3);
+        ChooseEnglish();
+        house.engine.LoadSceneNow(scene);
+        platform::Engine& engine = house.engine;
+        for (int i = 0; i < 3; ++i) engine.RunFrame(kDt);
+        if (scene == 0) {
+            engine.scene().FindObjectOfType<menus::UIManager>(true)->ShowSettingsPanel();
+        } else {
+            engine.scene().FindObjectOfType<menus::SettingsManager>(true)->OpenSettings();
+        }
+        auto* pages = engine.scene().FindObjectOfType<menus::SettingsPages>(true);
+        ASSERT_NE(pages, nullptr);
+        PlayerEyes eyes;
+        engine.RunFrame(kDt);
+        for (std::size_t i = 0; i < pages->pages.size(); ++i) {
+            pages->ShowPage(static_cast<int>(i));
+            engine.RunFrame(kDt);
+            eyes.Look(engine);
+        }
+        EXPECT_GE(pages->pages.size(), 7u);
+        EXPECT_TRUE(eyes.Saw("Adjust until the left mark is barely visible"));
+        EXPECT_TRUE(eyes.Saw("Restore defaults"));
+        EXPECT_TRUE(eyes.SawNoChinese());
+        EXPECT_TRUE(eyes.SawEveryTextFit());
+    }
 }
 
 TEST(ShownTexts, TrainingsLessonsShowInEnglishAndFit) {
