@@ -220,6 +220,9 @@ void MadEnemyAI::HidePlayerBody() {
 
 platform::Routine MadEnemyAI::BloodScreenSequence() {
     if (!bloodScreenObject || !bloodScreenGroup) co_return;
+    // Shown afresh at each strike, even over the last one's fading: what starts with its showing (the fade in of
+    // reduced flashing) starts again.
+    bloodScreenObject->SetActive(false);
     bloodScreenObject->SetActive(true);
     bloodScreenGroup->alpha = 1;
     Log::Info("【疯子敌人】显示血屏");

@@ -5,6 +5,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/textures/BloodScreen.h"
 #include "extra/MadEnemyAI.h"
+#include "menus/FlashFade.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -63,6 +64,7 @@ extra::MadEnemyAI& AddExtraMadman(platform::Scene& scene, const ExtraMadmanRefs&
     platform::Image& blood = ExtraWidgets::FullScreen(canvas, "MadmanBloodScreen");
     blood.sprite = content::BloodScreen::Texture();
     blood.gameObject().AddComponent<platform::CanvasGroup>();
+    blood.gameObject().AddComponent<menus::FlashFade>();
     platform::Image& blackout = ExtraWidgets::FullScreen(canvas, "MadmanBlackout");
     blackout.color = {0, 0, 0, 1};
     GameObject& gameOver = ExtraWidgets::Fixed(canvas, "MadmanGameOver", {0.5f, 0.5f}, {900, 200});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -7,7 +8,9 @@
 #include "extra/BossBattleSystem.h"
 #include "extra/MadEnemyAI.h"
 #include "platform/core/Log.h"
+#include "platform/core/StoredSettings.h"
 #include "platform/render/Cursor.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -123,3 +126,37 @@ TEST(ExtraScenario, TheYardOpensFromBlackAndHoldsThePointerForTheLook) {
 }
 
 }  // namespace
+
+// Each of his strikes reddens the screen: at once as it always did, or with "reduce flashing" rising from clear.
+TEST(ExtraScenario, WithReduceFlashingEachStrikesBloodRisesFromClearInsteadOfStriking) {
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce);
+        ExtraRun run(1);
+        if (reduce) platform::StoredSettings::SetInt("ReduceFlashing", 1);
+        platform::GameObject* blood = run.Find("MadmanBloodScreen");
+        ASSERT_NE(blood, nullptr);
+        auto* image = blood->GetComponent<platform::Image>();
+        auto* group = blood->GetComponent<platform::CanvasGroup>();
+        int strikes = 0;
+        float reddest = 0;
+        std::vector<float> atStrikes;  // how red the screen is in the frame of each strike
+        ASSERT_TRUE(run.Play("extra_stand_still.txt", 30, [&](double) {
+            if (run.menuLoadedAt) return false;
+            if (blood->activeInHierarchy()) reddest = std::max(reddest, image->color.a * group->alpha);
+            if (Madman(run).attackCount > strikes) {
+                strikes = Madman(run).attackCount;
+                atStrikes.push_back(blood->activeInHierarchy() ? image->color.a * group->alpha : 0);
+            }
+            return true;
+        }));
+        ASSERT_EQ(atStrikes.size(), 5u);
+        EXPECT_FLOAT_EQ(reddest, 1) << "the blood comes in full";
+        for (std::size_t i = 0; i < atStrikes.size(); ++i) {
+            if (reduce) {
+                EXPECT_LT(atStrikes[i], 0.2f) << "strike " << i + 1;
+            } else {
+                EXPECT_FLOAT_EQ(atStrikes[i], 1) << "strike " << i + 1;
+            }
+        }
+    }
+}
