@@ -114,7 +114,7 @@ public:
     static std::span<const Staircase> Staircases();  // [0] the main staircase, [1] the cellar steps
     static const Staircase& MainStaircase() { return Staircases()[0]; }
     static const Drop& TheDrop();
-    static std::span<const Furniture> Beds();    // [0] the bed the player wakes in
+    static std::span<const Furniture> Beds();    // [0] the bed the player wakes in, [2] the child's
     static std::span<const Furniture> Tables();
     static std::span<const Shelf> Shelves();
     // Steel and wood boxes with a door on the side facing `yaw` (0: +Z):

@@ -63,8 +63,10 @@ GameObject& RockingChair() {
 // A rag doll sitting against the child's pillow.
 GameObject& Doll() {
     GameObject& o = GameObject::Create("Bed Doll");
-    o.transform().SetPosition({14.8f, HouseLayout::kUpperFloorY + 0.62f, 11.3f});
-    o.transform().SetEulerAngles({0, 180, 0});
+    // On the quilt at the head of the bed, looking down it to the foot.
+    const HouseLayout::Furniture& bed = HouseLayout::Beds()[2];
+    o.transform().SetPosition(bed.position + Vector3{0.4f, bed.size.y + 0.05f, 0});
+    o.transform().SetEulerAngles({0, bed.yaw, 0});
     const Material cloth{.color = {0.45f, 0.2f, 0.2f, 1}, .roughness = 1};
     const Material skin{.color = {0.8f, 0.75f, 0.68f, 1}, .roughness = 1};
     content::Models::Part(o, "Body", content::Meshes::Sphere(), {0, 0.1f, 0}, {0.16f, 0.2f, 0.12f}, cloth);

@@ -42,8 +42,9 @@ struct Looks {
                   .textureScale = {2.5f, 0.8f}, .roughness = 0.6f};
     Material sheets{.color = {0.5f, 0.48f, 0.46f, 1}, .roughness = 1};
     Material pillow{.color = {0.66f, 0.64f, 0.6f, 1}, .roughness = 1};
-    Material blanket{.color = {0.36f, 0.16f, 0.14f, 1}, .texture = content::Textures::DamaskTexture(),
-                     .textureScale = {1.2f, 1.2f}, .roughness = 1};
+    // A patchwork quilt: the tiles' squares, soft and faded, and like no wall of the house.
+    Material blanket{.color = {0.62f, 0.42f, 0.34f, 1}, .texture = content::Textures::TilesTexture(),
+                     .textureScale = {2.2f, 2.2f}, .roughness = 1};
     Material crate{.color = {0.5f, 0.38f, 0.22f, 1}, .texture = content::Textures::WoodPlanksTexture(),
                    .roughness = 0.8f};
 
@@ -219,8 +220,9 @@ void Furniture(platform::Transform* parent, const L::Furniture& f, const Looks& 
             part("Leg", {x * (s.x / 2 - leg), under / 2, z * (s.z / 2 - leg)}, {leg, under, leg}, looks.wood);
     if (!bed) return;
     part("Headboard", {0, s.y / 2 + 0.3f, -s.z / 2 + 0.04f}, {s.x, s.y + 0.6f, 0.08f}, looks.wood);
-    // What makes it a bed to the eye, drawn only: the frame's side boards and footboard, a pillow, and a
-    // blanket turned down from it.
+    // What makes it a bed to the eye, drawn only: posts at the foot, a plump pillow, and a quilt turned down
+    // from it that hangs low over the sides and the foot like bedding, so the space under it reads as a bed's
+    // and not a table's. From under the bed the quilt's hem is the top of the view out into the room.
     auto dressing = [&](const char* name, Vector3 centre, Vector3 size, const Material& look) {
         GameObject& p = GameObject::Create(std::string(f.name) + " " + name, &root.transform());
         p.SetLayer(Layers::Furniture);
@@ -229,12 +231,16 @@ void Furniture(platform::Transform* parent, const L::Furniture& f, const Looks& 
         p.AddComponent<platform::MeshRenderer>(content::Meshes::Box(), look);
     };
     for (float x : {-1.f, 1.f})
-        dressing("Side Board", {x * (s.x / 2 + 0.015f), under + 0.08f, 0}, {0.03f, 0.2f, s.z}, looks.wood);
-    dressing("Footboard", {0, under + 0.2f, s.z / 2 + 0.03f}, {s.x + 0.06f, 0.45f, 0.06f}, looks.wood);
-    dressing("Pillow", {0, s.y + 0.05f, -s.z / 2 + 0.3f}, {s.x * 0.7f, 0.1f, 0.32f}, looks.pillow);
-    dressing("Blanket", {0, s.y + 0.015f, s.z * 0.12f}, {s.x + 0.04f, 0.04f, s.z * 0.7f}, looks.blanket);
-    dressing("Blanket Fold", {0, s.y + 0.04f, s.z * 0.12f - s.z * 0.35f + 0.08f}, {s.x + 0.05f, 0.05f, 0.16f},
-             looks.pillow);
+        dressing("Foot Post", {x * (s.x / 2 - leg / 2), (under + s.y + 0.3f) / 2, s.z / 2 - leg / 2},
+                 {leg, s.y + 0.3f - under, leg}, looks.wood);
+    dressing("Pillow", {0, s.y + 0.09f, -s.z / 2 + 0.3f}, {s.x * 0.72f, 0.18f, 0.36f}, looks.pillow);
+    const float from = -s.z / 2 + 0.55f, to = s.z / 2 + 0.03f, hem = under - 0.5f, top = s.y + 0.035f;
+    dressing("Blanket", {0, s.y + 0.015f, (from + to) / 2}, {s.x + 0.06f, 0.04f, to - from}, looks.blanket);
+    for (float x : {-1.f, 1.f})
+        dressing("Blanket Side", {x * (s.x / 2 + 0.03f), (hem + top) / 2, (from + to) / 2}, {0.02f, top - hem, to - from},
+                 looks.blanket);
+    dressing("Blanket Foot", {0, (hem + top) / 2, to}, {s.x + 0.06f, top - hem, 0.02f}, looks.blanket);
+    dressing("Blanket Fold", {0, s.y + 0.045f, from + 0.08f}, {s.x + 0.07f, 0.06f, 0.16f}, looks.pillow);
 }
 
 void Shelf(platform::Transform* parent, const L::Shelf& sh, const Looks& looks) {
