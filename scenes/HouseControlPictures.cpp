@@ -39,10 +39,23 @@ float Capsule(float u, float v, float ax, float ay, float bx, float by, float r)
     return std::hypot(px - dx * t, py - dy * t) - r;
 }
 
+// The ring every touch control is framed in.
+float RingEdge(float u, float v) { return std::fabs(Circle(u, v, 0.5f, 0.5f, 0.44f)) - 0.04f; }
+
+// A figure drawn small inside the ring, so that a button reads as a button like the joystick and the item
+// buttons do, and the figure stays clear of the frame.
+platform::TextureId PaintFramed(const std::function<float(float, float)>& figure) {
+    constexpr float kInside = 0.6f;
+    return Paint([&figure](float u, float v) {
+        const float d = figure(0.5f + (u - 0.5f) / kInside, 0.5f + (v - 0.5f) / kInside) * kInside;
+        return std::fmin(d, RingEdge(u, v));
+    });
+}
+
 }  // namespace
 
 platform::TextureId HouseControlPictures::Stand() {
-    static const platform::TextureId id = Paint([](float u, float v) {
+    static const platform::TextureId id = PaintFramed([](float u, float v) {
         float d = Circle(u, v, 0.5f, 0.84f, 0.09f);
         d = std::fmin(d, Capsule(u, v, 0.5f, 0.7f, 0.5f, 0.42f, 0.07f));
         d = std::fmin(d, Capsule(u, v, 0.47f, 0.42f, 0.42f, 0.1f, 0.05f));
@@ -54,7 +67,7 @@ platform::TextureId HouseControlPictures::Stand() {
 }
 
 platform::TextureId HouseControlPictures::Crouch() {
-    static const platform::TextureId id = Paint([](float u, float v) {
+    static const platform::TextureId id = PaintFramed([](float u, float v) {
         float d = Circle(u, v, 0.62f, 0.6f, 0.09f);
         d = std::fmin(d, Capsule(u, v, 0.55f, 0.48f, 0.36f, 0.36f, 0.07f));
         d = std::fmin(d, Capsule(u, v, 0.36f, 0.36f, 0.56f, 0.26f, 0.05f));
@@ -65,8 +78,7 @@ platform::TextureId HouseControlPictures::Crouch() {
 }
 
 platform::TextureId HouseControlPictures::Ring() {
-    static const platform::TextureId id =
-        Paint([](float u, float v) { return std::fabs(Circle(u, v, 0.5f, 0.5f, 0.44f)) - 0.04f; });
+    static const platform::TextureId id = Paint(RingEdge);
     return id;
 }
 
@@ -83,7 +95,7 @@ float Bed(float u, float v) {
 }
 
 platform::TextureId HouseControlPictures::Hide() {
-    static const platform::TextureId id = Paint([](float u, float v) {
+    static const platform::TextureId id = PaintFramed([](float u, float v) {
         float d = Bed(u, v);
         d = std::fmin(d, Circle(u, v, 0.3f, 0.3f, 0.07f));
         return std::fmin(d, Capsule(u, v, 0.38f, 0.28f, 0.72f, 0.24f, 0.06f));
@@ -92,7 +104,7 @@ platform::TextureId HouseControlPictures::Hide() {
 }
 
 platform::TextureId HouseControlPictures::Emerge() {
-    static const platform::TextureId id = Paint([](float u, float v) {
+    static const platform::TextureId id = PaintFramed([](float u, float v) {
         float d = Bed(u, v);
         d = std::fmin(d, Circle(u, v, 0.7f, 0.84f, 0.07f));
         d = std::fmin(d, Capsule(u, v, 0.64f, 0.78f, 0.44f, 0.3f, 0.06f));

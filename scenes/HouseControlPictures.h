@@ -4,7 +4,8 @@
 
 namespace scenes {
 
-// The crouch and hide buttons' pictures and the joystick's rings, painted once per run.
+// The crouch and hide buttons' pictures, each framed in the ring the joystick and the other touch buttons
+// wear, and the joystick's ring and knob, painted once per run.
 class HouseControlPictures {
 public:
     static platform::TextureId Stand();
