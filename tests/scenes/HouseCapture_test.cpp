@@ -11,6 +11,7 @@
 #include "hunter/Crone_AI.h"
 #include "items/DoorController.h"
 #include "items/ItemPickupSystem.h"
+#include "platform/animation/LookAtConstraint.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -71,9 +72,23 @@ TEST(HouseCapture, SeenCloseInFrontThePlayerIsAttackedDiesAndDayTwoStartsWithBot
     std::optional<double> attackAt, bloodAt, blackAt, resetAt;
     Vector3 croneAtReset, playerAtReset;
     bool croneOffAtReset = false, agentOffAtReset = false;
+    // How far the player's eye is from her face: dragged in to meet it by the time the blow lands.
+    ASSERT_NE(h.crone->playerHeadTransform, nullptr);
+    ASSERT_NE(h.crone->headLookAtConstraint, nullptr);
+    auto eyeToFace = [&] {
+        return Vector3::Distance(h.crone->playerHeadTransform->position(),
+                                 h.crone->headLookAtConstraint->transform().position());
+    };
+    float eyeToFaceAtAttack = 0, eyeToFaceAtBlow = 0;
     ASSERT_TRUE(h.Play("capture_normal_attack.txt", 12, [&](double t) {
-        if (!attackAt && h.crone->currentState == AIState::Attacking) attackAt = t;
-        if (!bloodAt && h.BloodShown()) bloodAt = t;
+        if (!attackAt && h.crone->currentState == AIState::Attacking) {
+            attackAt = t;
+            eyeToFaceAtAttack = eyeToFace();
+        }
+        if (!bloodAt && h.BloodShown()) {
+            bloodAt = t;
+            eyeToFaceAtBlow = eyeToFace();
+        }
         if (!blackAt && h.Blackout() >= 1) blackAt = t;
         if (!resetAt && h.days->currentDay == 2) {
             resetAt = t;
@@ -88,6 +103,8 @@ TEST(HouseCapture, SeenCloseInFrontThePlayerIsAttackedDiesAndDayTwoStartsWithBot
     EXPECT_EQ(h.Count("Crone_AI: 开始普通攻击玩家！"), 1);
     ASSERT_TRUE(bloodAt);
     EXPECT_NEAR(*bloodAt - *attackAt, 0.6, 0.1);
+    EXPECT_GT(eyeToFaceAtAttack, 1.0f) << "she starts the lunge from her reach, not from the player's face";
+    EXPECT_LT(eyeToFaceAtBlow, 0.6f) << "the blow must land with her face filling the view";
     ASSERT_TRUE(blackAt);
     EXPECT_NEAR(*blackAt - *bloodAt, 3.5, 0.1);
     ASSERT_TRUE(resetAt);
