@@ -30,7 +30,8 @@ public:
     float showSeconds = 3;
     float fadeSeconds = 1;        // the last part of showSeconds
     float audibleDistance = 30;   // farther sounds get no caption
-    float faintestOpacity = 0.35f;
+    // The farthest sound's words still stand out 4.5 to 1 from their dark box with a lamp shining through it.
+    float faintestOpacity = 0.6f;
     int smallFontSize = 24;
     int largeFontSize = 34;
 

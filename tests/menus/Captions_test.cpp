@@ -93,11 +93,15 @@ TEST(Captions, HeardSoundsShowOnlyWhenSwitchedOnFainterWithDistanceAndFadeAway) 
     world.Creak({0, 0, 3});
     EXPECT_EQ(world.captions->lines[0]->text, "【前方】木板吱嘎作响");
     const float near = world.captions->lines[0]->color.a;
-    // Again from behind and far: the same sound keeps its one line, fainter now.
+    // Again from behind and far: the same sound keeps its one line, fainter now, but never too faint to read.
     world.Creak({0, 0, -24});
     EXPECT_EQ(world.captions->lines[0]->text, "【后方】木板吱嘎作响");
     EXPECT_EQ(world.captions->lines[1]->text, "");
-    EXPECT_LT(world.captions->lines[0]->color.a, near * 0.5f);
+    EXPECT_LT(world.captions->lines[0]->color.a, near);
+    EXPECT_FLOAT_EQ(world.captions->lines[0]->color.a, world.captions->faintestOpacity);
+    world.Creak({0, 0, -6});
+    EXPECT_GT(world.captions->lines[0]->color.a, world.captions->faintestOpacity);
+    EXPECT_LT(world.captions->lines[0]->color.a, near);
     // Out of earshot: nothing new.
     world.Creak({0, 0, 40});
     EXPECT_EQ(world.captions->lines[1]->text, "");

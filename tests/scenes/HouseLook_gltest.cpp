@@ -14,9 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "content/sounds/Sounds.h"
 #include "days/DayManager.h"
 #include "hunter/Crone_AI.h"
+#include "menus/Captions.h"
 #include "platform/animation/Animation.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Quaternion.h"
@@ -28,6 +31,9 @@
 #include "platform/render/Window.h"
 #include "platform/render/internal/GlRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerMovement.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/Scenes.h"
@@ -223,7 +229,7 @@ TEST(HouseLook, CroneStandsOutOfTheDarkAtTenMetresAndCloseTo) {
     pose({7.6f, 0, 2.5f}, "CroneAttack", 0.55f, 1.35f);
     house.Keep("capture");
     crone.SetActive(false);
-    house.LookFrom({6.5f, 0, 7.4f}, {6.5f, 0, 6.0f});
+    house.LookFrom({6.5f, 0, 7.1f}, {6.5f, 0, 6.0f});
     house.Draw();
     house.Keep("trap");
 }
@@ -270,4 +276,57 @@ TEST(HouseLook, TheGameOverTitleReadsClearlyOverItsBlackScreen) {
     std::printf("game-over title: letters %.3f, panel %.3f, contrast %.1f\n", letters, around,
                 (letters + 0.05) / (around + 0.05));
     EXPECT_GE((letters + 0.05) / (around + 0.05), 7.0);
+}
+
+TEST(HouseLook, AFaintCaptionOverTheHallsLampStillReadsAtFourAndAHalfToOne) {
+    DrawnHouse house;
+    if (!house.Open(true)) GTEST_SKIP() << "no GL here: " << house.error;
+    platform::StoredSettings::SetInt(menus::Captions::kEnabledKey, 1);
+    platform::Scene& scene = house.engine->scene();
+    GameObject* line = scene.Find("Caption 0");
+    GameObject* backing = scene.Find("Caption 0 Backing");
+    ASSERT_TRUE(line && backing);
+    // The hall's lamp straight behind the top caption line, 0.9 of the way up a 16:9 view about 59 degrees tall.
+    const Vector3 from{7.3f, 0, 5.5f}, lamp{7.3f, 2.6f, 2.0f};
+    house.LookFrom(from, lamp);
+    const Vector3 eye = house.eye->transform().position();
+    const Vector3 toLamp = lamp - eye;
+    const float flat = std::hypot(toLamp.x, toLamp.z);
+    const float below = std::atan2(toLamp.y, flat) - std::atan(0.8f * std::tan(0.5f * 58.7f * 3.14159265f / 180));
+    house.LookFrom(from, eye + Vector3{toLamp.x / flat * std::cos(below), std::sin(below), toLamp.z / flat * std::cos(below)});
+    // A plate falling at the far edge of hearing: its caption as faint as captions get.
+    GameObject& far = scene.CreateObject("Far Plate");
+    far.transform().SetPosition(eye + Vector3{0, 0, 28});
+    auto& source = far.AddComponent<platform::AudioSource>();
+    source.spatialBlend = 1;
+    source.PlayOneShot(content::Sounds::Get("plate_fall_1"));
+    const auto with = house.Draw();
+    auto* text = line->GetComponent<platform::Text>();
+    ASSERT_FALSE(text->text.empty()) << "the plate was not captioned";
+    // The same frame without the words, the dark box still behind where they were.
+    text->SetEnabled(false);
+    const auto without = house.Draw(1);
+    text->SetEnabled(true);
+    const platform::Rect box = backing->GetComponent<platform::RectTransform>()->worldRect();
+    std::vector<double> letters;
+    double behind = 0, lampBehind = 0;
+    for (int y = std::max(0, static_cast<int>(box.min.y)); y < std::min(kHeight, static_cast<int>(box.max.y)); ++y)
+        for (int x = std::max(0, static_cast<int>(box.min.x)); x < std::min(kWidth, static_cast<int>(box.max.x)); ++x) {
+            const std::size_t i = static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x;
+            behind = std::max(behind, Luminance(without, i));
+            if (Luminance(with, i) > Luminance(without, i) + 0.01) letters.push_back(Luminance(with, i));
+        }
+    ASSERT_FALSE(letters.empty()) << "no lettering drawn in the caption's box";
+    // The lamp must really be behind the box, or the test proves nothing about a lit background.
+    for (int y = static_cast<int>(box.min.y) - 60; y < static_cast<int>(box.max.y) + 60; ++y)
+        for (int x = static_cast<int>(box.min.x); x < static_cast<int>(box.max.x); ++x)
+            if (x >= 0 && x < kWidth && y >= 0 && y < kHeight)
+                lampBehind = std::max(lampBehind, Luminance(without, static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x));
+    std::sort(letters.begin(), letters.end());
+    // The letters' full strokes, not their soft edges, against the brightest the box lets through.
+    const double stroke = letters[letters.size() * 9 / 10];
+    std::printf("caption: strokes %.3f, box at its brightest %.3f, lamp round it %.3f, contrast %.1f\n", stroke, behind,
+                lampBehind, (stroke + 0.05) / (behind + 0.05));
+    EXPECT_GT(lampBehind, 0.5) << "the lamp is not behind the caption";
+    EXPECT_GE((stroke + 0.05) / (behind + 0.05), 4.5);
 }
