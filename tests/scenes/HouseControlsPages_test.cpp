@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "HouseRun.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "player/ControlPrompt.h"
 #include "player/Controls.h"
 
 using platform::Key;
@@ -186,4 +188,33 @@ TEST(HouseControlsPages, AKeyBoundInAnEarlierRunWalksTheHouse) {
     };
     EXPECT_LT(walk(Key::W), 0.05f);
     EXPECT_GT(walk(Key::I), 1.0f);
+}
+
+// Every prompt for a key in the house in one form: the bound key in brackets, then what it does, in either
+// language; the hide button's picture says the rest.
+TEST(HouseControlsPages, EveryKeyPromptInTheHouseNamesItsKeyInBracketsBeforeWhatItDoes) {
+    const std::map<std::string, std::pair<std::string, std::string>> expected = {
+        {"PickupPromptEText", {"[E] 拾取", "[E] Pick up"}},
+        {"DropPromptSpaceText", {"[Space] 丢弃", "[Space] Drop"}},
+        {"DoorPromptEText", {"[E] 开门", "[E] Open"}},
+        {"UsePromptEText", {"[E] 使用", "[E] Use"}},
+        {"Label", {"[F] 按住挣脱", "[F] Hold to break free"}},
+        {"PlayerBedHideButtonKey", {"[R]", "[R]"}},
+        {"GuestBedHideButtonKey", {"[R]", "[R]"}},
+        {"ChildBedHideButtonKey", {"[R]", "[R]"}},
+    };
+    house_scenario::HouseRun h(3);
+    for (bool english : {false, true}) {
+        // The prompts take their words as the house is built.
+        menus::GameLanguage::Choose(english ? menus::Language::English : menus::Language::Chinese);
+        h.engine.LoadSceneNow(1);
+        h.engine.RunFrame(house_scenario::kDt);
+        std::map<std::string, std::string> shown;
+        for (auto* prompt : h.engine.scene().FindObjectsOfType<player::ControlPrompt>(true))
+            shown[prompt->gameObject().name()] = prompt->Shown();
+        EXPECT_EQ(shown.size(), expected.size());
+        for (const auto& [name, words] : expected)
+            EXPECT_EQ(shown[name], english ? words.second : words.first) << name;
+    }
+    menus::GameLanguage::Choose(menus::Language::Chinese);
 }
