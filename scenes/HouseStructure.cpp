@@ -234,7 +234,7 @@ void Furniture(platform::Transform* parent, const L::Furniture& f, const Looks& 
         dressing("Foot Post", {x * (s.x / 2 - leg / 2), (under + s.y + 0.3f) / 2, s.z / 2 - leg / 2},
                  {leg, s.y + 0.3f - under, leg}, looks.wood);
     dressing("Pillow", {0, s.y + 0.09f, -s.z / 2 + 0.3f}, {s.x * 0.72f, 0.18f, 0.36f}, looks.pillow);
-    const float from = -s.z / 2 + 0.55f, to = s.z / 2 + 0.03f, hem = under - 0.5f, top = s.y + 0.035f;
+    const float from = -s.z / 2 + 0.55f, to = s.z / 2 + 0.03f, hem = under - 0.3f, top = s.y + 0.035f;
     dressing("Blanket", {0, s.y + 0.015f, (from + to) / 2}, {s.x + 0.06f, 0.04f, to - from}, looks.blanket);
     for (float x : {-1.f, 1.f})
         dressing("Blanket Side", {x * (s.x / 2 + 0.03f), (hem + top) / 2, (from + to) / 2}, {0.02f, top - hem, to - from},
