@@ -11,6 +11,7 @@
 #include "hunter/Crone_AI.h"
 #include "items/DoorController.h"
 #include "noise/SoundFloor.h"
+#include "platform/animation/Animation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -132,7 +133,18 @@ TEST(HouseCrone, ACreakFromThePlayerSendsHerToTheBoardAtChaseSpeed) {
 TEST(HouseCrone, APlayerInHerViewIsChasedUntilSixSecondsOutOfSightThenSheWaitsFiveAndPatrolsAgain) {
     std::optional<double> chaseAt, lostAt, patrolAt;
     double doorSeconds = 0;  // the lose timer stands still while she waits at a door
+    // Her clips as she goes: the limping walk on her round, the run in the chase, the listening pose on alert.
+    bool limped = false, ran = false, listened = false;
     RunScenario("hunter_sight.txt", 25, [&](double t, Crone_AI& c, platform::Engine& e) {
+        const auto* clips = c.transform().Find("CroneModel")->gameObject().GetComponent<platform::Animation>();
+        // The clip carrying her pose, the others faded out of it.
+        const auto only = [&](const char* name) {
+            const platform::AnimationState* state = clips->GetState(name);
+            return clips->IsPlaying(name) && state && state->weight > 0.95f;
+        };
+        limped = limped || (!chaseAt && only("CroneWalk"));
+        ran = ran || (chaseAt && !lostAt && only("CroneRun"));
+        listened = listened || (lostAt && !patrolAt && only("CroneAlertIdle"));
         if (!chaseAt && c.currentState == AIState::ChasingPlayer) {
             chaseAt = t;
             EXPECT_TRUE(e.log().Contains(kFound));
@@ -151,6 +163,9 @@ TEST(HouseCrone, APlayerInHerViewIsChasedUntilSixSecondsOutOfSightThenSheWaitsFi
     EXPECT_NEAR(*lostAt - 5.2 - doorSeconds, 6.0, 0.1);
     ASSERT_TRUE(patrolAt);
     EXPECT_NEAR(*patrolAt - *lostAt, 5.0, 0.1);
+    EXPECT_TRUE(limped) << "she never limped her round";
+    EXPECT_TRUE(ran) << "she never ran after the player";
+    EXPECT_TRUE(listened) << "she never stood listening once she had lost the player";
 }
 
 TEST(HouseCrone, EveryRoomIsOnHerWalkableMeshFromTheHall) {
