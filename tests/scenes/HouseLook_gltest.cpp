@@ -104,7 +104,11 @@ public:
         if (auto* c = body->GetComponent<platform::CharacterController>()) c->SetEnabled(false);
         if (!panels)
             for (platform::Canvas* c : engine->scene().FindObjectsOfType<platform::Canvas>()) c->gameObject().SetActive(false);
+        // Out of the house too: the screen darkens and splits by her distance alone, through walls and floors,
+        // and the rooms' pictures are of the rooms. A few frames let that effect glide away.
         crone->SetActive(false);
+        crone->transform().SetPosition({0, -100, 0});
+        for (int n = 0; n < 30; ++n) engine->RunFrame(0.1f);
         return true;
     }
 
