@@ -82,7 +82,7 @@ GameObject& UnderBedView(platform::Scene& s, const HouseLayout::Furniture& bed) 
     camera.nearClipPlane = 0.03f;
     eye.AddComponent<menus::FieldOfViewSetting>();
     eye.AddComponent<platform::AudioListener>();
-    // The same faint glow the player's eyes have, or the floor under a bed is black.
+    // A glow round the eyes like the player's, brighter: no lamp reaches under a bed, and its floor would be black.
     auto& glow = eye.AddComponent<platform::Light>();
     glow.type = platform::Light::Type::Spot;
     glow.color = {0.6f, 0.68f, 0.85f, 1};
