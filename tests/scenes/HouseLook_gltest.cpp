@@ -232,9 +232,12 @@ TEST(HouseLook, CroneStandsOutOfTheDarkAtTenMetresAndCloseTo) {
     house.Keep("chase");
     pose({7.6f, 0, 2.5f}, "CroneAttack", 0.55f, 1.35f);
     house.Keep("capture");
+    // A trap lying in wait by the hall's wall, the lit hall beyond; Crone gone far enough for her nearness to
+    // leave the picture.
     crone.SetActive(false);
-    house.LookFrom({6.5f, 0, 7.1f}, {6.5f, 0, 6.0f});
-    house.Draw();
+    crone.transform().SetPosition({0, -100, 0});
+    house.LookFrom({6.9f, 0, 7.3f}, {6.5f, 0.2f, 5.2f});
+    house.Draw(30);
     house.Keep("trap");
 }
 
