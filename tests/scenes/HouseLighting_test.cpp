@@ -57,3 +57,24 @@ TEST(HouseLighting, ALampLeavesAPoolOnTheFloorDarkerInTheCornersAndUnderTheTable
     EXPECT_LT(underTable, 0.6f * open) << "the table top stands between the lamp and the floor";
     EXPECT_GT(corner, 0) << "the ambient still reaches the corner";
 }
+
+// The cold rim of light that picks a figure out of the dark is hers alone: nothing in the house has it but her
+// figure (herself, and the copies of her that the replay, the scare and the carving show).
+TEST(HouseLighting, OnlyCroneCarriesARimOfColdLight) {
+    house_scenario::HouseRun house(3);
+    platform::GameObject* crone = house.engine.scene().Find("Crone");
+    ASSERT_NE(crone, nullptr);
+    int hers = 0;
+    for (const platform::MeshRenderer* r : house.engine.scene().FindObjectsOfType<platform::MeshRenderer>(true)) {
+        bool onHer = false, onHerself = false;
+        for (const platform::Transform* t = &r->transform(); t; t = t->parent()) {
+            onHer = onHer || t->gameObject().name() == "CroneModel";
+            onHerself = onHerself || t == &crone->transform();
+        }
+        if (r->material.rim > 0) {
+            EXPECT_TRUE(onHer) << r->gameObject().name() << " has a rim of light";
+        }
+        hers += onHerself && r->material.rim > 0;
+    }
+    EXPECT_GT(hers, 10) << "her dress, apron, skin and hair all carry the rim";
+}
