@@ -11,8 +11,11 @@ namespace {
 
 // 20 rigs with three clips each, cross-fading back and forth between two of
 // them as the hunter does, so that most frames sample both clips. One
-// iteration is one 60 Hz frame of a scene holding only the rigs.
+// iteration is one 60 Hz frame of a scene holding only the rigs. With the
+// argument 1 the fade is asked for again every frame, as the hunter's
+// movement code does while she walks.
 void SampleTwentyRigs(benchmark::State& state) {
+    const bool askEveryFrame = state.range(0) == 1;
     platform::Engine engine({.headless = true, .seed = 1, .settingsPath = {}, .keepLogLines = false});
     std::vector<platform::Animation*> rigs;
     engine.scenes().Register(0, "Bench", [&rigs](platform::Scene& s) {
@@ -38,16 +41,16 @@ void SampleTwentyRigs(benchmark::State& state) {
     // A 0.4 s fade started every half second: four frames in five blend.
     constexpr int kFramesPerSwitch = 30;
     int frame = 0;
-    bool toIdle = true;
+    bool toIdle = false;
     for (auto _ : state) {
-        if (frame++ % kFramesPerSwitch == 0) {
+        bool switching = frame++ % kFramesPerSwitch == 0;
+        if (switching) toIdle = !toIdle;
+        if (switching || askEveryFrame)
             for (platform::Animation* a : rigs) a->CrossFade(toIdle ? "idle" : "walk", 0.4f);
-            toIdle = !toIdle;
-        }
         engine.RunFrame(1.0f / 60);
     }
 }
-BENCHMARK(SampleTwentyRigs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SampleTwentyRigs)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
