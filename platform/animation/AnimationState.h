@@ -34,7 +34,7 @@ private:
     AnimationClip clip_;
     // Transforms of the clip's tracks, found when the clip starts playing.
     std::vector<Transform*> bindings_;
-    float fadeTarget_ = 0;
+    float fadeTarget_ = 0;  // 1 for the clip played or faded in, 0 for those fading out
     float fadeRate_ = 0;  // weight per second; 0 when not fading
 };
 

@@ -42,6 +42,7 @@ void ClipPlayer::Play(AnimationState& state, Transform& root) {
         if (s.get() != &state) Stop(*s);
     Start(state, root);
     state.weight = 1;
+    state.fadeTarget_ = 1;
     state.fadeRate_ = 0;
 }
 
@@ -50,6 +51,10 @@ void ClipPlayer::CrossFade(AnimationState& state, Transform& root, float fadeLen
         Play(state, root);
         return;
     }
+    // Callers ask for their clip every frame. Starting the fade afresh each
+    // time would shrink every rate with the weights, and the clips fading out
+    // would only ever approach zero and never stop.
+    if (state.enabled && state.fadeTarget_ == 1) return;
     Start(state, root);
     for (auto& s : states_) {
         if (!s->enabled) continue;

@@ -26,7 +26,10 @@ public:
     // Starts the state at full weight and stops every other one. A state that
     // is already playing goes on from its current time.
     void Play(AnimationState& state, Transform& root);
-    // Fades the state in and every other one out over `fadeLength` seconds.
+    // Fades the state in and every other one out over `fadeLength` seconds;
+    // a clip whose weight reaches zero stops. Asked again for the state a fade
+    // is heading to, or that already plays at full weight, the running fade
+    // goes on unchanged.
     void CrossFade(AnimationState& state, Transform& root, float fadeLength);
     void Stop(AnimationState& state);
     void StopAll();

@@ -131,6 +131,32 @@ TEST(AnimationPlayer, CrossFadeToThePlayingClipDoesNotRestartIt) {
     EXPECT_GT((*rig)["far"]->time, before);
 }
 
+// The hunter asks for her walk every frame she moves: asking again for the
+// clip a fade is heading to keeps that fade, so the other clip still fades
+// out on time and stops being sampled.
+TEST(AnimationPlayer, CrossFadeAskedForEveryFrameEndsAfterTheFadeTime) {
+    struct Case {
+        const char* firstTarget;  // asked for in the first 6 frames
+        const char* target;       // asked for in the rest of the second
+        const char* fadedOut;
+        int stopsAtFrame;
+    } cases[] = {{"far", "far", "hold", 18}, {"far", "hold", "far", 24}};
+    for (const Case& c : cases) {
+        Fixture f(BuildRig);
+        rig->Play("hold");
+        int stopped = -1;
+        for (int frame = 1; frame <= 60; ++frame) {
+            rig->CrossFade(frame <= 6 ? c.firstTarget : c.target, 0.3f);
+            f.Run(1);
+            if (stopped < 0 && !rig->IsPlaying(c.fadedOut)) stopped = frame;
+        }
+        EXPECT_NEAR(stopped, c.stopsAtFrame, 1) << c.fadedOut << " fading out under " << c.target;
+        for (const std::string& name : rig->clipNames())
+            EXPECT_EQ(rig->IsPlaying(name), name == c.target) << name;
+        EXPECT_FLOAT_EQ((*rig)[c.target]->weight, 1);
+    }
+}
+
 TEST(AnimationPlayer, MissingClipPlaysNothingAndWarns) {
     Fixture f(BuildRig);
     rig->Play("hold");
