@@ -153,6 +153,7 @@ int Run::Start() {
     config.seed = options.seed;
     config.settingsPath = settingsPath;
     config.logPath = options.logFile;
+    config.keepSoundPlays = false;
     engine_ = std::make_unique<platform::Engine>(config);
     platform::Engine& engine = *engine_;
     if (!engine.logFileOpen()) {

@@ -30,6 +30,9 @@ public:
         std::string settingsPath;  // empty: keep settings in memory only
         std::string logPath;       // empty: standard error
         bool keepLogLines = false;
+        // A headless engine records every sound played for tests to read; a long run with no one to read the
+        // record keeps none, or it would grow without end.
+        bool keepSoundPlays = true;
     };
 
     explicit Engine(Config config);

@@ -96,6 +96,14 @@ TEST(AudioSourcePlayback, NullDeviceRecordsClipPositionVolumeAndTime) {
     EXPECT_FLOAT_EQ(plays[2].volume, 0.9f);
 }
 
+TEST(AudioSourcePlayback, AHeadlessGameThatKeepsNoRecordStillPlaysEverySound) {
+    platform::Engine engine({.headless = true, .keepSoundPlays = false});
+    auto& audio = engine.System<platform::AudioSystem>();
+    for (int i = 0; i < 3; ++i) AudioSource::PlayClipAtPoint(&kBlip, {}, 1);
+    EXPECT_TRUE(audio.plays().empty());
+    EXPECT_EQ(audio.voiceCount(), 3u);
+}
+
 TEST(AudioSourcePlayback, OneShotDoesNotStopTheSourcesOwnClipButStopEndsBoth) {
     Fixture f;
     f.source->clip = &kSecond;

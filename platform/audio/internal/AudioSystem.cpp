@@ -15,8 +15,9 @@
 
 namespace platform {
 
-AudioSystem::AudioSystem() : recording_(Engine::Current().headless()) {
-    if (recording_) return;
+AudioSystem::AudioSystem()
+    : recording_(Engine::Current().headless() && Engine::Current().config().keepSoundPlays) {
+    if (Engine::Current().headless()) return;
     mixer_ = std::make_unique<Mixer>(SdlAudioDevice::kSampleRate);
     std::string error;
     device_ = SdlAudioDevice::Open(*mixer_, "", error);

@@ -35,8 +35,9 @@ struct AudioPlay {
 // The voices of the scene. Playback advances on the game thread by the
 // frame's unscaled time times the pitch; while the game is paused (time
 // scale 0) 3D voices hold still and 2D ones (menus, music) go on. Headless
-// runs use a null device that only keeps that clock and records each play;
-// otherwise the voices go to an SDL device through the mixer.
+// runs use a null device that only keeps that clock and records each play
+// (unless the engine keeps none); otherwise the voices go to an SDL device
+// through the mixer.
 class AudioSystem : public EngineSystem {
 public:
     AudioSystem();
