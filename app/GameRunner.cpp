@@ -121,7 +121,8 @@ private:
     long frame_ = 0;
     bool traceFailed_ = false;
     bool closed_ = false;
-    FrameStats stats_;
+    // Only when asked for: it keeps every frame's time, a run of hours would pile them up.
+    std::optional<FrameStats> stats_;
     std::optional<SoakWatch> soak_;
 };
 
@@ -223,6 +224,7 @@ int Run::Start() {
     limits_ = RunLimits{options.frames, options.seconds};
     last_ = std::chrono::steady_clock::now();
     if (options.soak) soak_.emplace();
+    if (options.frameStats) stats_.emplace();
     return 0;
 }
 
@@ -231,7 +233,7 @@ bool Run::Step() {
     if (engine.quitRequested() || closed_ || limits_.Reached(frame_, engine.time().gameTime()) || DemoOver() ||
         OutputLost() || StopAsked())
         return false;
-    stats_.BeginFrame();
+    if (stats_) stats_->BeginFrame();
     double dt = fixedDt_;
     if (!fixedFrames_) {
         auto now = std::chrono::steady_clock::now();
@@ -250,12 +252,12 @@ bool Run::Step() {
         traceFailed_ = true;
     }
     if (window_) window_->Present();
-    stats_.EndFrame();
+    if (stats_) stats_->EndFrame();
     return true;
 }
 
 int Run::Finish() {
-    if (options_.frameStats) stats_.Print(stdout);
+    if (stats_) stats_->Print(stdout);
     if (soak_) soak_->Report(stdout);
 
     // Every write the run made is checked: a lost log, trace or screenshot is a failed run.
