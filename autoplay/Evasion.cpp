@@ -118,6 +118,7 @@ bool Evasion::Step(platform::Scene& scene, const Senses& senses, Driver& driver,
             bed_ = side;
             navigator_.Clear();
             navigator_.SetGoal(side, 0.35f);
+            doors_.Reset();
             enter(Mode::ToBed);
         } else {
             if (mode_ != Mode::Flee || now >= replanAt_) Flee(senses, now);
@@ -135,7 +136,7 @@ bool Evasion::Step(platform::Scene& scene, const Senses& senses, Driver& driver,
         // She came round to the bed's side, or the way there is long: run instead.
         if (quiet) {
             enter(Mode::None);
-        } else if (now - modeSince_ > kLongestWayToBed || navigator_.gaveUp() ||
+        } else if (now - modeSince_ > kLongestWayToBed || navigator_.gaveUp() || doors_.blocked() ||
                    (threat.seen && !NearBed(senses, kBedWhenSeenWithin, now, side))) {
             // A side that offered no hiding in all that time is passed over for a while.
             if (!threat.seen) {
@@ -151,6 +152,7 @@ bool Evasion::Step(platform::Scene& scene, const Senses& senses, Driver& driver,
     // Running for one's life: forward and sideways at once.
     driver.SetSprint(true);
     std::optional<Vector3> next = navigator_.Next(senses.pose().feet, now);
+    if (next && doors_.Handle(senses, driver, *next, now)) return true;
     if (next) driver.WalkTo(*next);
     if (!next && mode_ == Mode::Flee) Flee(senses, now);
     return true;

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "autoplay/DoorOpener.h"
 #include "autoplay/Navigator.h"
 #include "platform/core/Vector3.h"
 
@@ -17,7 +18,7 @@ class Senses;
 
 // Keeping away from the hunter: when she is seen near or heard close, make
 // for a bed on this side of her and hide under it, or run; come out once all
-// is quiet. Her whereabouts are only what was last seen or heard of her.
+// is quiet, opening the doors in the way. Her whereabouts are only what was last seen or heard of her.
 class Evasion {
 public:
     // True while evading; the driver then has its orders for the frame.
@@ -31,6 +32,8 @@ private:
 
     Mode mode_ = Mode::None;
     Navigator navigator_;
+    // A bed or a way out behind a shut door is no use unless the door is opened on the way.
+    DoorOpener doors_;
     platform::Vector3 her_;
     platform::Vector3 bed_;
     // Bed sides that could not be hidden from (by their index), and until when they are passed over.
