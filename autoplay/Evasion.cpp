@@ -29,6 +29,8 @@ constexpr float kBedWhenHeardWithin = 6;
 constexpr float kBedWhenSeenWithin = 7;
 // Quiet this long, and the danger has passed.
 constexpr float kQuietFor = 5;
+// Under a bed, quiet is not enough: having lost the player she stands silent by it a while before she walks on.
+constexpr float kHiddenQuietFor = 12;
 constexpr float kRunFor = 4;
 constexpr float kLongestWayToBed = 6;
 constexpr float kOtherStorey = 2;
@@ -104,7 +106,7 @@ bool Evasion::Step(platform::Scene& scene, const Senses& senses, Driver& driver,
 
     if (mode_ == Mode::Hidden) {
         // Under the bed there is nothing to do but listen.
-        if (quiet) {
+        if (now - lastNoticed_ > kHiddenQuietFor) {
             driver.Tap(platform::Key::R);
             enter(Mode::None);
         }
