@@ -14,8 +14,9 @@ namespace {
 
 using platform::Vector3;
 
-// A trap this near the feet has the body in its jaws, if it snapped.
-constexpr float kAtFeet = 0.7f;
+// A trap this near the feet has the body in its jaws, if it snapped: its box reaches half a metre from its
+// middle at a corner, the body 0.3 m round its feet.
+constexpr float kAtFeet = 0.9f;
 // Looking down at an open trap offers no release; after this long it is one not stepped in.
 constexpr float kNoOffer = 4;
 constexpr float kPassOver = 3;
