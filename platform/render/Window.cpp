@@ -26,6 +26,14 @@ Window* openWindow = nullptr;
 // Mouse movement in axis units per pixel, so a sensitivity of a few degrees per unit feels right.
 constexpr float kMouseAxisPerPixel = 0.1f;
 bool windowOpen = false;
+// A browser paces the page's frames by its display. There a swap interval of 0 would turn the page's frame loop
+// into a timer that draws frames the display never shows, each run before the last one was shown, and a wait for
+// a frame cap would freeze the page: every frame is drawn for the display, whatever the settings ask.
+#if defined(__EMSCRIPTEN__)
+constexpr bool kDisplayPaces = true;
+#else
+constexpr bool kDisplayPaces = false;
+#endif
 }  // namespace
 
 struct Window::Native {
@@ -281,7 +289,7 @@ bool Window::PumpEvents(Input& input) {
 
 void Window::Present() {
     renderer_->BlitToScreen();
-    const int interval = Application::vSyncCount > 0 && !Application::unpaced ? 1 : 0;
+    const int interval = kDisplayPaces || (Application::vSyncCount > 0 && !Application::unpaced) ? 1 : 0;
     if (interval != swapInterval_) {
         SDL_GL_SetSwapInterval(interval);
         swapInterval_ = interval;
