@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
+#include "platform/render/internal/BatchPacer.h"
 #include "platform/render/internal/Frustum.h"
 #include "platform/render/internal/GlmMatrix.h"
 #include "platform/render/internal/GlProgram.h"
@@ -105,7 +106,8 @@ GlRenderer::GlRenderer()
       post_(std::make_unique<GlProgram>("post", shaders::kScreenVertex, shaders::kPostFragment)),
       quad_(std::make_unique<GlProgram>("quad", shaders::kQuadVertex, shaders::kQuadFragment)),
       gamma_(std::make_unique<GlProgram>("gamma", shaders::kScreenVertex, shaders::kGammaFragment)),
-      lists_(std::make_unique<DrawLists>()) {
+      lists_(std::make_unique<DrawLists>()),
+      pacer_(std::make_unique<BatchPacer>()) {
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &quadBuffer_);
     glGenVertexArrays(1, &quadVao_);
@@ -460,6 +462,7 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
             glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(j - i));
             ++drawCalls_;
+            pacer_->Drew(static_cast<long>(g->indexCount / 3) * static_cast<long>(j - i));
             i = j;
         }
         base += list.size();

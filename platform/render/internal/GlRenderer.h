@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class BatchPacer;
 class Camera;
 class GlProgram;
 class Mesh;
@@ -82,6 +83,7 @@ private:
     int framesSinceSweep_ = 0;
     std::vector<float> instanceData_;
     std::unique_ptr<DrawLists> lists_;
+    std::unique_ptr<BatchPacer> pacer_;
     std::vector<float> quadData_;
 };
 
