@@ -90,8 +90,9 @@ float Figure(float x, float y) {
     return d;
 }
 
-// A line of text as coverage (0..1) on a canvas of the picture's size, centred on `centreX`, baseline at `baseline`.
-void Letter(std::vector<float>& coverage, int width, int height, const platform::Font& font, const char* text,
+// A line of text as coverage (0..255) on a canvas of the picture's size, centred on `centreX`, baseline at
+// `baseline`. Bytes, not floats: a full-HD canvas is a quarter of the size, and the card is painted beside the game.
+void Letter(std::vector<std::uint8_t>& coverage, int width, int height, const platform::Font& font, const char* text,
             float size, float centreX, float baseline) {
     const std::vector<char32_t> codePoints = platform::Utf8::Decode(text);
     float lineWidth = 0;
@@ -114,31 +115,37 @@ void Letter(std::vector<float>& coverage, int width, int height, const platform:
                 for (int gx = 0; gx < box.width(); ++gx) {
                     const int x = left + gx, y = top + gy;
                     if (x < 0 || y < 0 || x >= width || y >= height) continue;
-                    float& c = coverage[static_cast<std::size_t>(y) * width + x];
-                    c = std::max(c, glyphPixels[static_cast<std::size_t>(gy) * box.width() + gx] / 255.0f);
+                    std::uint8_t& c = coverage[static_cast<std::size_t>(y) * width + x];
+                    c = std::max(c, glyphPixels[static_cast<std::size_t>(gy) * box.width() + gx]);
                 }
         }
         pen += font.Advance(glyph, size);
     }
 }
 
-// Two passes of a box blur each way: close enough to a soft glow.
+// Two passes of a box blur each way: close enough to a soft glow. Each row and each column is blurred in place
+// from a copy of itself, so the picture is never held twice over.
 std::vector<float> Blur(const std::vector<float>& in, int width, int height, int radius) {
-    std::vector<float> a = in, b(in.size());
+    std::vector<float> a = in, line(static_cast<std::size_t>(std::max(width, height)));
     const float norm = 1.0f / static_cast<float>(2 * radius + 1);
     for (int pass = 0; pass < 2; ++pass) {
-        for (int y = 0; y < height; ++y)
+        for (int y = 0; y < height; ++y) {
+            float* row = a.data() + static_cast<std::size_t>(y) * width;
+            std::copy_n(row, width, line.data());
             for (int x = 0; x < width; ++x) {
                 float sum = 0;
-                for (int k = -radius; k <= radius; ++k) sum += a[static_cast<std::size_t>(y) * width + std::clamp(x + k, 0, width - 1)];
-                b[static_cast<std::size_t>(y) * width + x] = sum * norm;
+                for (int k = -radius; k <= radius; ++k) sum += line[std::clamp(x + k, 0, width - 1)];
+                row[x] = sum * norm;
             }
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
+        }
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y) line[y] = a[static_cast<std::size_t>(y) * width + x];
+            for (int y = 0; y < height; ++y) {
                 float sum = 0;
-                for (int k = -radius; k <= radius; ++k) sum += b[static_cast<std::size_t>(std::clamp(y + k, 0, height - 1)) * width + x];
+                for (int k = -radius; k <= radius; ++k) sum += line[std::clamp(y + k, 0, height - 1)];
                 a[static_cast<std::size_t>(y) * width + x] = sum * norm;
             }
+        }
     }
     return a;
 }
@@ -194,20 +201,25 @@ HouseDayCards::Picture HouseDayCards::Paint(int day, const platform::Font* font,
     const auto seed = static_cast<std::uint32_t>(day * 97);
     const float progress = days > 1 ? static_cast<float>(std::clamp(day, 1, days) - 1) / (days - 1) : 1.0f;
 
-    std::vector<float> title(picture.rgba.size() / 4, 0.0f), subtitle(title.size(), 0.0f);
+    std::vector<float> title(picture.rgba.size() / 4, 0.0f);
+    std::vector<std::uint8_t> subtitle(title.size(), 0);
     if (font) {
         auto words = [&](const std::string& chinese) {
             return lettering.english ? menus::EnglishText::Of(chinese) : chinese;
         };
         // English runs about twice as wide as the same words in Chinese.
         const float titleSize = lettering.english ? h * 0.16f : h * 0.24f;
-        Letter(title, width, height, *font, words(Title(day, days)).c_str(), titleSize, w / 2, h * 0.27f);
+        {
+            std::vector<std::uint8_t> letters(title.size(), 0);
+            Letter(letters, width, height, *font, words(Title(day, days)).c_str(), titleSize, w / 2, h * 0.27f);
+            std::transform(letters.begin(), letters.end(), title.begin(), [](std::uint8_t c) { return c / 255.0f; });
+        }
         Letter(subtitle, width, height, *font, words(Subtitle(day, days)).c_str(), h * 0.075f, w / 2, h * 0.39f);
         if (!lettering.level.empty())
             Letter(subtitle, width, height, *font, words(lettering.level).c_str(), h * 0.05f, w / 2, h * 0.46f);
         int wordsTop = height;
         for (std::size_t i = 0; i < subtitle.size() && wordsTop == height; ++i)
-            if (subtitle[i] > 0.05f) wordsTop = static_cast<int>(i / static_cast<std::size_t>(width));
+            if (subtitle[i] / 255.0f > 0.05f) wordsTop = static_cast<int>(i / static_cast<std::size_t>(width));
         Drips(title, width, height, seed, wordsTop - std::max(2, height / 60));
     }
     const std::vector<float> glow = Blur(title, width, height, std::max(2, height / 60));
@@ -260,7 +272,7 @@ HouseDayCards::Picture HouseDayCards::Paint(int day, const platform::Font* font,
             c = c + Rgb{0.55f, 0.03f, 0.02f} * std::min(1.0f, glow[i] * 1.6f);
             const float wear = 0.72f + 0.28f * ValueNoise(u * 120, v * 70, seed + 7);
             c = Mix(c, Rgb{0.86f, 0.8f, 0.7f} * wear, title[i]);
-            c = Mix(c, Rgb{0.62f, 0.16f, 0.12f}, subtitle[i] * 0.9f);
+            c = Mix(c, Rgb{0.62f, 0.16f, 0.12f}, subtitle[i] / 255.0f * 0.9f);
 
             std::uint8_t* p = picture.rgba.data() + i * 4;
             p[0] = Byte(c.r);
