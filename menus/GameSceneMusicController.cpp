@@ -5,8 +5,8 @@
 
 namespace menus {
 
-void GameSceneMusicController::Start() {
-    ShowMusicPair(originalMusicObject, horrorMusicObject, platform::StoredSettings::GetInt(MUSIC_PREF_KEY, 0) == 1);
-}
+bool GameSceneMusicController::OriginalChosen() { return platform::StoredSettings::GetInt(MUSIC_PREF_KEY, 0) == 1; }
+
+void GameSceneMusicController::Start() { ShowMusicPair(originalMusicObject, horrorMusicObject, OriginalChosen()); }
 
 }  // namespace menus

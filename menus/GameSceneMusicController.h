@@ -16,6 +16,9 @@ public:
     platform::GameObject* originalMusicObject = nullptr;
     platform::GameObject* horrorMusicObject = nullptr;
 
+    // The stored choice: the original music rather than the horror piece.
+    static bool OriginalChosen();
+
 protected:
     void Start() override;
 };

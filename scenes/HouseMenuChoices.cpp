@@ -125,8 +125,10 @@ void AddHouseMenuChoices(platform::Scene& scene, const HouseMenuChoicesRefs& ref
 
     GameObject& music = scene.CreateObject("House Music");
     auto& pair = manager.AddComponent<menus::GameSceneMusicController>();
-    pair.originalMusicObject = &AddMenuMusicPiece(music, "Original Music", "menu_music_original", kMusicVolume);
-    pair.horrorMusicObject = &AddMenuMusicPiece(music, "Horror Music", "menu_music_horror", kMusicVolume);
+    // The choice is made in the main menu: in the house only one piece is ever heard.
+    const bool original = menus::GameSceneMusicController::OriginalChosen();
+    pair.originalMusicObject = &AddMenuMusicPiece(music, "Original Music", "menu_music_original", kMusicVolume, original);
+    pair.horrorMusicObject = &AddMenuMusicPiece(music, "Horror Music", "menu_music_horror", kMusicVolume, !original);
 
     AddSettingsPanel(scene, refs, music);
 }

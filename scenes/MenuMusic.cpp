@@ -7,10 +7,10 @@
 namespace scenes {
 
 platform::GameObject& AddMenuMusicPiece(platform::GameObject& parent, const std::string& name, const char* clip,
-                                        float volume) {
+                                        float volume, bool likelyHeard) {
     auto& o = platform::GameObject::Create(name, &parent.transform());
     auto& source = o.AddComponent<platform::AudioSource>();
-    source.clip = content::Sounds::Get(clip);
+    source.clip = likelyHeard ? content::Sounds::Get(clip) : content::Sounds::Instance().Find(clip);
     source.loop = true;
     source.spatialBlend = 0;
     source.bus = platform::AudioBus::Music;
