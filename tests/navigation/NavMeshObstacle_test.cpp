@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "NavWorld.h"
+#include "platform/navigation/internal/DetourHeap.h"
 
 using platform::NavMeshAgent;
 using platform::NavMeshObstacle;
@@ -68,6 +69,27 @@ TEST(NavMeshObstacle, CutFollowsTheLeafAndLeavesWithItsObject) {
     door.gameObject().SetActive(false);
     world.Frames(2);
     EXPECT_LT(agent.remainingDistance(), 7.0f);
+}
+
+TEST(NavMeshObstacle, ADoorOpenedAndClosedAgainRebuildsItsTilesInTheBlocksOfTheFirstTime) {
+    NavWorld world;
+    NavMeshObstacle& door = AddDoor(platform::Scene::Current());
+    door.carving = true;
+    NavMeshAgent& agent = AddAgent(platform::Scene::Current(), house::kRoomA);
+    world.Frames(1);
+    agent.SetDestination(house::kRoomB);
+    auto openAndClose = [&] {
+        door.transform().SetPositionAndRotation(Vector3(6.5f, 1.0f, 1.9f), platform::Quaternion::Euler(0, 90, 0));
+        world.Frames(2);
+        EXPECT_LT(agent.remainingDistance(), 7.0f);
+        door.transform().SetPositionAndRotation(house::kNearDoorCenter, platform::Quaternion::identity());
+        world.Frames(2);
+        EXPECT_GT(agent.remainingDistance(), 10.0f);
+    };
+    openAndClose();
+    const std::size_t made = platform::DetourHeap().blocksMade();
+    openAndClose();
+    EXPECT_EQ(platform::DetourHeap().blocksMade(), made);
 }
 
 TEST(NavMeshObstacle, CutStaysOnItsOwnStorey) {

@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/physics/internal/BulletHeap.h"
 
 using namespace platform;
 
@@ -137,4 +138,29 @@ TEST_F(Bodies, IgnoredPairsAreKeptApartInEitherOrderAndEachEndsOnItsOwn) {
     EXPECT_FALSE(Physics::GetIgnoreCollision(a, b));
     EXPECT_TRUE(Physics::GetIgnoreCollision(a, c));
     EXPECT_TRUE(Physics::GetIgnoreCollision(b, c));
+}
+
+TEST_F(Bodies, ADoorSwungAfterARestReusesTheBroadphaseNodesOfItsFirstSwing) {
+    // A leaf that rests for a few steps goes over to the broadphase's
+    // tree of resting proxies, and back when it moves: a node each way. A stone
+    // falling from high up keeps the tree of moving ones from being empty.
+    Load([](Scene& s) {
+        Floor(s);
+        Box(s, "Wall", {3, 1, 0}, {0.2f, 2, 4});
+        Box(s, "Leaf", {0, 1, 0}, {1, 2, 0.1f});
+        Box(s, "Stone", {-3, 100, 0}, {0.2f, 0.2f, 0.2f}).gameObject().AddComponent<Rigidbody>();
+    });
+    Transform& leaf = Find("Leaf").transform();
+    auto swing = [&] {
+        leaf.SetPositionAndRotation({0.5f, 1, 0.5f}, Quaternion::Euler(0, 90, 0));
+        Steps(5);
+        leaf.SetPositionAndRotation({0, 1, 0}, Quaternion::identity());
+        Steps(5);
+    };
+    Steps(5);
+    swing();
+    const std::size_t made = BulletHeap().blocksMade();
+    swing();
+    swing();
+    EXPECT_EQ(BulletHeap().blocksMade(), made);
 }

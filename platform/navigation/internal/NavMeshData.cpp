@@ -3,6 +3,7 @@
 #include <DetourCommon.h>
 
 #include "platform/core/Mathf.h"
+#include "platform/navigation/internal/DetourHeap.h"
 
 namespace platform {
 
@@ -21,6 +22,7 @@ float* Raw(Vector3& v) { return &v.x; }
 }  // namespace
 
 NavMeshData::NavMeshData(const NavMeshBuildSettings& settings) : settings_(settings) {
+    DetourHeap();  // asked for here so that the program has it, and with it Detour's memory from before main
     filter_.setIncludeFlags(TileCacheFlagsProcess::kWalk);
     filter_.setExcludeFlags(0);
 }

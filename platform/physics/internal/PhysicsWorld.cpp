@@ -12,6 +12,7 @@
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/internal/BulletHeap.h"
 #include "platform/physics/internal/BulletMath.h"
 #include "platform/physics/internal/BulletObjects.h"
 #include "platform/physics/internal/QueryFilter.h"
@@ -155,6 +156,7 @@ PhysicsWorld::PhysicsWorld()
                                                        config_.get())),
       filter_(std::make_unique<PairFilter>(*this)),
       emptyShape_(std::make_unique<btEmptyShape>()) {
+    BulletHeap();  // asked for here so that the program has it, and with it Bullet's memory from before main
     world_->setGravity(ToBt(gravity_));
     // Static colliders are refreshed by hand when they move; Bullet would
     // otherwise recompute every box of the house each step.
