@@ -170,7 +170,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    platform::Engine engine({.headless = !windowed, .seed = 3});
+    // As the game runs: a headless engine would otherwise keep a record of every sound for tests to read.
+    platform::Engine engine({.headless = !windowed, .seed = 3, .keepSoundPlays = false});
     scenes::RegisterAll(engine.scenes());
     const int overlayOwner = 0;
     if (windowed)

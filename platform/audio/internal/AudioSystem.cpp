@@ -15,8 +15,15 @@
 
 namespace platform {
 
+namespace {
+constexpr std::size_t kNameRoom = 64;  // more than any name in the game
+}  // namespace
+
 AudioSystem::AudioSystem()
     : recording_(Engine::Current().headless() && Engine::Current().config().keepSoundPlays) {
+    // Room for any clip's or object's name, so that no play has to grow them.
+    lastPlayed_.clip.reserve(kNameRoom);
+    lastPlayed_.source.reserve(kNameRoom);
     if (Engine::Current().headless()) return;
     mixer_ = std::make_unique<Mixer>(SdlAudioDevice::kSampleRate);
     std::string error;
@@ -78,13 +85,16 @@ void AudioSystem::Record(const AudioClip& clip, const AudioSource* source, Vecto
                          bool oneShot, AudioBus bus) {
     if (recording_) plays_.push_back({clip.name(), position, volume * Gain(bus), Time::time(), oneShot, bus});
     if (!report_ && played_.HandlerCount() == 0) return;
-    const PlayedSound sound{.time = Time::time(),
-                            .clip = clip.name(),
-                            .source = source ? source->gameObject().name() : std::string(),
-                            .position = position,
-                            .volume = volume,
-                            .pitch = source ? source->pitch : 1,
-                            .spatialBlend = source ? source->spatialBlend : 1};
+    // Filled in place: the names keep their storage from play to play.
+    PlayedSound& sound = lastPlayed_;
+    sound.time = Time::time();
+    sound.clip.assign(clip.name());
+    if (source) sound.source.assign(source->gameObject().name());
+    else sound.source.clear();
+    sound.position = position;
+    sound.volume = volume;
+    sound.pitch = source ? source->pitch : 1;
+    sound.spatialBlend = source ? source->spatialBlend : 1;
     if (report_) report_(sound);
     played_.Raise(sound);
 }

@@ -120,6 +120,7 @@ private:
     std::vector<AudioPlay> plays_;
     std::function<void(const PlayedSound&)> report_;
     Event<const PlayedSound&> played_;
+    PlayedSound lastPlayed_;  // what report_ and played_ are handed; they only read it
     bool recording_;
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<SdlAudioDevice> device_;
