@@ -5,6 +5,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/core/Concurrency.h"
 
 namespace platform {
@@ -38,15 +42,28 @@ private:
     void Loop() {
         for (;;) {
             std::function<void()> work;
+            bool last = false;
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
                 if (stopping_) return;
                 work = std::move(waiting_.front());
                 waiting_.pop_front();
+                last = waiting_.empty();
             }
             work();
+            work = nullptr;
+            if (last) GiveBackFreedMemory();
         }
+    }
+
+    // What a piece made and freed stays in this thread's own malloc arena:
+    // glibc gives back only the free space at its top by itself, so a whole
+    // queue of sounds leaves it holding many megabytes nothing uses.
+    static void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
     }
 
     std::mutex mutex_;
