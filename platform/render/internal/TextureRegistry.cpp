@@ -34,11 +34,16 @@ TextureRegistry& TextureRegistry::Instance() {
     return registry;
 }
 
+namespace {
+bool UsableSize(int width, int height) {
+    if (width > 0 && height > 0) return true;
+    Log::Warning("texture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels refused");
+    return false;
+}
+}  // namespace
+
 TextureId TextureRegistry::Create(int width, int height, const std::uint8_t* rgba) {
-    if (width <= 0 || height <= 0) {
-        Log::Warning("texture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels refused");
-        return 0;
-    }
+    if (!UsableSize(width, height)) return 0;
     Entry entry;
     entry.width = width;
     entry.height = height;
@@ -47,16 +52,11 @@ TextureId TextureRegistry::Create(int width, int height, const std::uint8_t* rgb
         entry.pixels.assign(rgba, rgba + bytes);
     else
         entry.pixels.assign(bytes, 0);
-    const TextureId id = next_++;
-    entries_.emplace(id, std::move(entry));
-    return id;
+    return Add(std::move(entry));
 }
 
 TextureId TextureRegistry::CreatePainted(int width, int height, Paint paint, bool mipmapped) {
-    if (width <= 0 || height <= 0) {
-        Log::Warning("texture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels refused");
-        return 0;
-    }
+    if (!UsableSize(width, height)) return 0;
     Entry entry;
     entry.width = width;
     entry.height = height;
@@ -65,9 +65,7 @@ TextureId TextureRegistry::CreatePainted(int width, int height, Paint paint, boo
     // Headless, nothing is drawn unless a screenshot asks, and then it is painted where it is drawn.
     if (Engine::HasCurrent() && !Engine::Current().headless())
         BackgroundThread::Run([painting = entry.painting] { painting->PaintAhead(); });
-    const TextureId id = next_++;
-    entries_.emplace(id, std::move(entry));
-    return id;
+    return Add(std::move(entry));
 }
 
 TextureId TextureRegistry::AddExternal(int width, int height, unsigned glTexture) {
@@ -77,6 +75,10 @@ TextureId TextureRegistry::AddExternal(int width, int height, unsigned glTexture
     entry.glTexture = glTexture;
     entry.dirty = false;
     entry.external = true;
+    return Add(std::move(entry));
+}
+
+TextureId TextureRegistry::Add(Entry entry) {
     const TextureId id = next_++;
     entries_.emplace(id, std::move(entry));
     return id;

@@ -65,6 +65,8 @@ public:
     void ForgetGl();
 
 private:
+    TextureId Add(Entry entry);
+
     std::unordered_map<TextureId, Entry> entries_;
     TextureId next_ = 1;
 };
