@@ -4,24 +4,14 @@
 // the page afresh, with no cache; the menu (the page as it opens) and the house (?scene=1) are measured apart.
 // Usage: PLAYWRIGHT_CORE=path node measure.js URL [RUNS]
 const { chromium } = require(process.env.PLAYWRIGHT_CORE);
+const { slowPhonePage } = require('./slowPhone');
 
 const base = process.argv[2];
 const runs = Number(process.argv[3] || process.env.CRONEHOUSE_WEB_RUNS || 5);
 const label = base.endsWith('/threads/') ? 'threaded' : 'single-threaded';
 
 async function once(context, query) {
-  const page = await context.newPage();
-  const own = [];
-  page.on('console', (m) => own.push(m.text()));
-  // An isolated page of the same site first, so that the game's page stays in the process being throttled.
-  await page.goto(`${base}manifest.webmanifest`);
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Network.enable');
-  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
-  await cdp.send('Network.emulateNetworkConditions', {
-    offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 5e6 / 8,
-  });
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  const { page, own, cdp } = await slowPhonePage(context, base);
   let bytes = 0;
   cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
   await page.goto(`${base}${query}`, { waitUntil: 'commit' });

@@ -6,6 +6,7 @@
 // Usage: PLAYWRIGHT_CORE=path node phone.js URL
 const { chromium } = require(process.env.PLAYWRIGHT_CORE);
 const zlib = require('zlib');
+const { slowPhonePage } = require('./slowPhone');
 
 const base = process.argv[2];
 const label = base.endsWith('/threads/') ? 'threaded' : 'single-threaded';
@@ -82,18 +83,7 @@ function litShare(png) {
 // A phone on a slow network (10 Mbit/s, 40 ms) with a CPU four times slower: how long the first frame takes.
 // Reported, not asserted: this machine's load moves it more than the page does.
 async function firstFrameOnASlowPhone(context) {
-  const page = await context.newPage();
-  const own = [];
-  page.on('console', (m) => own.push(m.text()));
-  // First an isolated page of the same site, so that the game's page keeps the process being throttled.
-  await page.goto(`${base}manifest.webmanifest`);
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Network.enable');
-  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
-  await cdp.send('Network.emulateNetworkConditions', {
-    offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 5e6 / 8,
-  });
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  const { page, own } = await slowPhonePage(context, base);
   await page.goto(base, { waitUntil: 'commit' });
   const deadline = Date.now() + 60000;
   let first = null;
