@@ -123,52 +123,48 @@ void Letter(std::vector<std::uint8_t>& coverage, int width, int height, const pl
     }
 }
 
-// Two passes of a box blur each way: close enough to a soft glow. Each row and each column is blurred in place
-// from a copy of itself, so the picture is never held twice over.
-std::vector<float> Blur(const std::vector<float>& in, int width, int height, int radius) {
-    std::vector<float> a = in, line(static_cast<std::size_t>(std::max(width, height)));
+// Two passes of a box blur each way: close enough to a soft glow. Coverage stays in bytes and each row and
+// column is blurred in place from a float copy of itself, so the glow costs a quarter of the picture.
+std::vector<std::uint8_t> Blur(const std::vector<std::uint8_t>& in, int width, int height, int radius) {
+    std::vector<std::uint8_t> a = in;
+    std::vector<float> line(static_cast<std::size_t>(std::max(width, height)));
     const float norm = 1.0f / static_cast<float>(2 * radius + 1);
+    auto blurLine = [&](int length, auto&& at) {
+        for (int k = 0; k < length; ++k) line[k] = at(k);
+        for (int k = 0; k < length; ++k) {
+            float sum = 0;
+            for (int j = -radius; j <= radius; ++j) sum += line[std::clamp(k + j, 0, length - 1)];
+            at(k) = static_cast<std::uint8_t>(std::min(255.0f, sum * norm + 0.5f));
+        }
+    };
     for (int pass = 0; pass < 2; ++pass) {
-        for (int y = 0; y < height; ++y) {
-            float* row = a.data() + static_cast<std::size_t>(y) * width;
-            std::copy_n(row, width, line.data());
-            for (int x = 0; x < width; ++x) {
-                float sum = 0;
-                for (int k = -radius; k <= radius; ++k) sum += line[std::clamp(x + k, 0, width - 1)];
-                row[x] = sum * norm;
-            }
-        }
-        for (int x = 0; x < width; ++x) {
-            for (int y = 0; y < height; ++y) line[y] = a[static_cast<std::size_t>(y) * width + x];
-            for (int y = 0; y < height; ++y) {
-                float sum = 0;
-                for (int k = -radius; k <= radius; ++k) sum += line[std::clamp(y + k, 0, height - 1)];
-                a[static_cast<std::size_t>(y) * width + x] = sum * norm;
-            }
-        }
+        for (int y = 0; y < height; ++y)
+            blurLine(width, [&](int x) -> std::uint8_t& { return a[static_cast<std::size_t>(y) * width + x]; });
+        for (int x = 0; x < width; ++x)
+            blurLine(height, [&](int y) -> std::uint8_t& { return a[static_cast<std::size_t>(y) * width + x]; });
     }
     return a;
 }
 
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
 // Blood running down from the lowest inked pixel of some columns of the title, stopping short of `stopRow`
 // (the words under it), so nothing runs into them. Their length follows the picture's height.
-void Drips(std::vector<float>& coverage, int width, int height, std::uint32_t seed, int stopRow) {
+void Drips(std::vector<std::uint8_t>& coverage, int width, int height, std::uint32_t seed, int stopRow) {
     for (int x = 0; x < width; ++x) {
         const int group = x / 3;
         if (Hash(group, 0, seed) % 7 != 0) continue;
         int bottom = -1;
         for (int y = height - 1; y >= 0 && bottom < 0; --y)
-            if (coverage[static_cast<std::size_t>(y) * width + x] > 0.6f) bottom = y;
+            if (coverage[static_cast<std::size_t>(y) * width + x] > 153) bottom = y;
         if (bottom < 0) continue;
         const int length = static_cast<int>((6 + Random01(group, 1, seed) * 38) * static_cast<float>(height) / 432);
         for (int k = 1; k <= length && bottom + k < std::min(height, stopRow); ++k) {
-            float& c = coverage[static_cast<std::size_t>(bottom + k) * width + x];
-            c = std::max(c, 1.0f - 0.6f * static_cast<float>(k) / static_cast<float>(length));
+            std::uint8_t& c = coverage[static_cast<std::size_t>(bottom + k) * width + x];
+            c = std::max(c, Byte(1.0f - 0.6f * static_cast<float>(k) / static_cast<float>(length)));
         }
     }
 }
-
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 
 const platform::Font* GameFont() {
     static const std::shared_ptr<const platform::Font> font = [] {
@@ -201,19 +197,14 @@ HouseDayCards::Picture HouseDayCards::Paint(int day, const platform::Font* font,
     const auto seed = static_cast<std::uint32_t>(day * 97);
     const float progress = days > 1 ? static_cast<float>(std::clamp(day, 1, days) - 1) / (days - 1) : 1.0f;
 
-    std::vector<float> title(picture.rgba.size() / 4, 0.0f);
-    std::vector<std::uint8_t> subtitle(title.size(), 0);
+    std::vector<std::uint8_t> title(picture.rgba.size() / 4, 0), subtitle(title.size(), 0);
     if (font) {
         auto words = [&](const std::string& chinese) {
             return lettering.english ? menus::EnglishText::Of(chinese) : chinese;
         };
         // English runs about twice as wide as the same words in Chinese.
         const float titleSize = lettering.english ? h * 0.16f : h * 0.24f;
-        {
-            std::vector<std::uint8_t> letters(title.size(), 0);
-            Letter(letters, width, height, *font, words(Title(day, days)).c_str(), titleSize, w / 2, h * 0.27f);
-            std::transform(letters.begin(), letters.end(), title.begin(), [](std::uint8_t c) { return c / 255.0f; });
-        }
+        Letter(title, width, height, *font, words(Title(day, days)).c_str(), titleSize, w / 2, h * 0.27f);
         Letter(subtitle, width, height, *font, words(Subtitle(day, days)).c_str(), h * 0.075f, w / 2, h * 0.39f);
         if (!lettering.level.empty())
             Letter(subtitle, width, height, *font, words(lettering.level).c_str(), h * 0.05f, w / 2, h * 0.46f);
@@ -222,7 +213,7 @@ HouseDayCards::Picture HouseDayCards::Paint(int day, const platform::Font* font,
             if (subtitle[i] / 255.0f > 0.05f) wordsTop = static_cast<int>(i / static_cast<std::size_t>(width));
         Drips(title, width, height, seed, wordsTop - std::max(2, height / 60));
     }
-    const std::vector<float> glow = Blur(title, width, height, std::max(2, height / 60));
+    const std::vector<std::uint8_t> glow = Blur(title, width, height, std::max(2, height / 60));
 
     // The door stands further open each day, and she stands nearer in it.
     const float doorLeft = 0.44f, doorRight = 0.56f, doorTop = 0.47f, doorBottom = 0.9f;
@@ -269,9 +260,9 @@ HouseDayCards::Picture HouseDayCards::Paint(int day, const platform::Font* font,
             c = c * (1 - 0.85f * SmoothStep(0.3f, 0.95f, r));
 
             // Lettering: a red bloom under worn bone-white title and dull red words below.
-            c = c + Rgb{0.55f, 0.03f, 0.02f} * std::min(1.0f, glow[i] * 1.6f);
+            c = c + Rgb{0.55f, 0.03f, 0.02f} * std::min(1.0f, glow[i] / 255.0f * 1.6f);
             const float wear = 0.72f + 0.28f * ValueNoise(u * 120, v * 70, seed + 7);
-            c = Mix(c, Rgb{0.86f, 0.8f, 0.7f} * wear, title[i]);
+            c = Mix(c, Rgb{0.86f, 0.8f, 0.7f} * wear, title[i] / 255.0f);
             c = Mix(c, Rgb{0.62f, 0.16f, 0.12f}, subtitle[i] / 255.0f * 0.9f);
 
             std::uint8_t* p = picture.rgba.data() + i * 4;
