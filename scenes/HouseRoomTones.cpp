@@ -46,7 +46,8 @@ void AddHouseRoomTones(platform::Scene& scene, const platform::Transform* player
     for (std::string_view clip : {"room_tone_hall", "room_tone_kitchen", "room_tone_bathroom", "room_tone_cellar",
                                   "room_tone_bedroom"}) {
         auto& source = o.AddComponent<platform::AudioSource>();
-        source.clip = content::Sounds::Get(clip);
+        // Not asked for in advance: a room's loop is made as the player first comes in, while it fades in.
+        source.clip = content::Sounds::Instance().Find(clip);
         source.loop = true;
         source.spatialBlend = 0;
         source.volume = 0;

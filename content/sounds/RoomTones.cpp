@@ -115,19 +115,17 @@ Signal Bedroom(int rate) {
     });
 }
 
+void Add(std::vector<platform::AudioClip>& out, Signal tone, const char* name) {
+    tone.NormalizePeak(0.5f);
+    out.push_back(tone.ToClip(name));
+}
+
 }  // namespace
 
-void AddRoomTones(std::vector<platform::AudioClip>& out, int rate) {
-    const struct {
-        const char* name;
-        Signal (*make)(int);
-    } tones[] = {{"room_tone_hall", Hall}, {"room_tone_kitchen", Kitchen}, {"room_tone_bathroom", Bathroom},
-                 {"room_tone_cellar", Cellar}, {"room_tone_bedroom", Bedroom}};
-    for (const auto& tone : tones) {
-        Signal s = tone.make(rate);
-        s.NormalizePeak(0.5f);
-        out.push_back(s.ToClip(tone.name));
-    }
-}
+void AddHallTone(std::vector<platform::AudioClip>& out, int rate) { Add(out, Hall(rate), "room_tone_hall"); }
+void AddKitchenTone(std::vector<platform::AudioClip>& out, int rate) { Add(out, Kitchen(rate), "room_tone_kitchen"); }
+void AddBathroomTone(std::vector<platform::AudioClip>& out, int rate) { Add(out, Bathroom(rate), "room_tone_bathroom"); }
+void AddCellarTone(std::vector<platform::AudioClip>& out, int rate) { Add(out, Cellar(rate), "room_tone_cellar"); }
+void AddBedroomTone(std::vector<platform::AudioClip>& out, int rate) { Add(out, Bedroom(rate), "room_tone_bedroom"); }
 
 }  // namespace content

@@ -37,8 +37,9 @@ struct Sounds::Family {
 
 Sounds::Sounds() {
     for (Family::Add add : {AddHouseSounds, AddFootstepSounds, AddHunterSounds, AddChaseMusic, AddChaseLayers,
-                            AddHouseAmbience, AddRoomTones, AddMenuOriginal, AddMenuHorror, AddDaySounds,
-                            AddEscapeSounds, AddExtraSounds}) {
+                            AddHouseAmbience, AddHallTone, AddKitchenTone, AddBathroomTone, AddCellarTone,
+                            AddBedroomTone, AddMenuOriginal, AddMenuHorror, AddDaySounds, AddEscapeSounds,
+                            AddExtraSounds}) {
         Family& family = *families_.emplace_back(std::make_unique<Family>(add));
         std::vector<platform::AudioClip> sized;
         {

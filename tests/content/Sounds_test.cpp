@@ -133,6 +133,21 @@ float Pitch(const std::vector<float>& s, int rate, float lo, float hi) {
     return 0;
 }
 
+// First in the file: the tests after it make every clip. A room's loop is a
+// family of its own, so walking into one room makes none of the others.
+TEST(GameSounds, EachRoomToneIsMadeOnItsOwn) {
+    const content::Sounds& sounds = content::Sounds::Instance();
+    const char* const tones[] = {"room_tone_hall", "room_tone_kitchen", "room_tone_bathroom", "room_tone_cellar",
+                                 "room_tone_bedroom"};
+    for (const char* tone : tones) {
+        ASSERT_NE(sounds.Find(tone), nullptr) << tone;
+        ASSERT_EQ(sounds.Find(tone)->pcmIfMade(), nullptr) << tone << " made before it was asked for";
+    }
+    sounds.Find("room_tone_cellar")->pcm();
+    for (const char* tone : tones)
+        EXPECT_EQ(sounds.Find(tone)->pcmIfMade() != nullptr, std::string(tone) == "room_tone_cellar") << tone;
+}
+
 // Each clip is written to a WAV file, read back, and measured the way a
 // listener would judge it: long enough, loud enough, not clipped, and with
 // the shape its name promises.
