@@ -109,7 +109,8 @@ Signal Frenzy(int rate) {
 
 void AddChaseLayers(std::vector<platform::AudioClip>& out, int rate) {
     out.push_back(Pulse(rate).ToClip("chase_pulse"));
-    out.push_back(Strings(rate).ToClip("chase_strings"));
+    // Nothing to hear above 10 kHz in the strings: kept at half the rate.
+    out.push_back(Strings(rate).AtHalfRate(true).ToClip("chase_strings"));
     out.push_back(Frenzy(rate).ToClip("chase_frenzy"));
 }
 

@@ -66,7 +66,8 @@ Signal WakeUp(int rate) {
 }  // namespace
 
 void AddDaySounds(std::vector<platform::AudioClip>& out, int rate) {
-    out.push_back(DayToll(rate).ToClip("day_toll"));
+    // Nothing to hear above 10 kHz in the toll: kept at half the rate.
+    out.push_back(DayToll(rate).AtHalfRate(false).ToClip("day_toll"));
     out.push_back(WakeUp(rate).ToClip("wake_up"));
 }
 

@@ -128,11 +128,12 @@ Signal ScareSting(int rate) {
 }  // namespace
 
 void AddExtraSounds(std::vector<platform::AudioClip>& out, int rate) {
-    out.push_back(Roar(rate).ToClip("madman_roar"));
-    out.push_back(YardWind(rate).ToClip("yard_wind"));
+    // The roar, the wind and the drone have nothing to hear above 10 kHz: kept at half the rate.
+    out.push_back(Roar(rate).AtHalfRate(false).ToClip("madman_roar"));
+    out.push_back(YardWind(rate).AtHalfRate(true).ToClip("yard_wind"));
     out.push_back(SwordSlash(rate).ToClip("sword_slash"));
     out.push_back(BossHurt(rate).ToClip("boss_hurt"));
-    out.push_back(BossDrone(rate).ToClip("boss_drone"));
+    out.push_back(BossDrone(rate).AtHalfRate(true).ToClip("boss_drone"));
     out.push_back(LeverGrind(rate).ToClip("lever_grind"));
     out.push_back(ChainFall(rate).ToClip("chain_fall"));
     out.push_back(ScareSting(rate).ToClip("scare_sting"));

@@ -150,11 +150,12 @@ void AddHunterSounds(std::vector<platform::AudioClip>& out, int rate) {
     const float drag[] = {0.14f, 0.16f, 0.13f};
     for (int i = 0; i < 3; ++i)
         out.push_back(HunterStep(rate, 700 + i * 10, pitch[i], drag[i]).ToClip("hunter_step_" + std::to_string(i + 1)));
-    out.push_back(Heartbeat(rate).ToClip("heartbeat"));
-    out.push_back(Murmur(rate, 801, 1.8f, 175, 5).ToClip("hunter_murmur_1"));
-    out.push_back(Murmur(rate, 802, 1.5f, 160, 4).ToClip("hunter_murmur_2"));
-    out.push_back(Murmur(rate, 803, 2.2f, 185, 6).ToClip("hunter_murmur_3"));
-    out.push_back(Shriek(rate).ToClip("detect_shriek"));
+    // Her heart and her voice have nothing to hear above 10 kHz: kept at half the rate.
+    out.push_back(Heartbeat(rate).AtHalfRate(false).ToClip("heartbeat"));
+    out.push_back(Murmur(rate, 801, 1.8f, 175, 5).AtHalfRate(false).ToClip("hunter_murmur_1"));
+    out.push_back(Murmur(rate, 802, 1.5f, 160, 4).AtHalfRate(false).ToClip("hunter_murmur_2"));
+    out.push_back(Murmur(rate, 803, 2.2f, 185, 6).AtHalfRate(false).ToClip("hunter_murmur_3"));
+    out.push_back(Shriek(rate).AtHalfRate(false).ToClip("detect_shriek"));
     out.push_back(Swing(rate, 901, 0.35f, 2600).ToClip("attack_swing_1"));
     out.push_back(Swing(rate, 902, 0.45f, 2000).ToClip("attack_swing_2"));
     out.push_back(Hit(rate).ToClip("attack_hit"));

@@ -215,29 +215,31 @@ Signal MenuHorror(int rate) {
 
 }  // namespace
 
+// Pieces and settling with nothing to hear above 10 kHz are kept at half the rate; the bed keeps a faint
+// hiss up there and stays at the full one.
 void AddChaseMusic(std::vector<platform::AudioClip>& out, int rate) {
-    out.push_back(ChaseTheme(rate).ToClip("chase_theme"));
+    out.push_back(ChaseTheme(rate).AtHalfRate(true).ToClip("chase_theme"));
 }
 
 void AddHouseAmbience(std::vector<platform::AudioClip>& out, int rate) {
     out.push_back(HouseAmbience(rate).ToClip("house_ambience"));
-    out.push_back(SettlingCreak(rate, 1111, 1.1f, 70, 38, 340).ToClip("settle_creak_1"));
-    out.push_back(SettlingCreak(rate, 1112, 0.8f, 55, 85, 420).ToClip("settle_creak_2"));
-    out.push_back(SettlingCreak(rate, 1113, 1.4f, 90, 45, 300).ToClip("settle_creak_3"));
-    out.push_back(FarTicks(rate, 1121, {0, 0.21f, 0.33f}).ToClip("settle_tick_1"));
-    out.push_back(FarTicks(rate, 1131, {0, 0.14f, 0.38f, 0.47f}).ToClip("settle_tick_2"));
+    out.push_back(SettlingCreak(rate, 1111, 1.1f, 70, 38, 340).AtHalfRate(false).ToClip("settle_creak_1"));
+    out.push_back(SettlingCreak(rate, 1112, 0.8f, 55, 85, 420).AtHalfRate(false).ToClip("settle_creak_2"));
+    out.push_back(SettlingCreak(rate, 1113, 1.4f, 90, 45, 300).AtHalfRate(false).ToClip("settle_creak_3"));
+    out.push_back(FarTicks(rate, 1121, {0, 0.21f, 0.33f}).AtHalfRate(false).ToClip("settle_tick_1"));
+    out.push_back(FarTicks(rate, 1131, {0, 0.14f, 0.38f, 0.47f}).AtHalfRate(false).ToClip("settle_tick_2"));
 }
 
 void AddMenuOriginal(std::vector<platform::AudioClip>& out, int rate) {
     Signal original = MenuOriginal(rate);
     original.NormalizePeak(0.6f);
-    out.push_back(original.ToClip("menu_music_original"));
+    out.push_back(original.AtHalfRate(true).ToClip("menu_music_original"));
 }
 
 void AddMenuHorror(std::vector<platform::AudioClip>& out, int rate) {
     Signal horror = MenuHorror(rate);
     horror.NormalizePeak(0.6f);
-    out.push_back(horror.ToClip("menu_music_horror"));
+    out.push_back(horror.AtHalfRate(true).ToClip("menu_music_horror"));
 }
 
 }  // namespace content

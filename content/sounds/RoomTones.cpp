@@ -115,17 +115,19 @@ Signal Bedroom(int rate) {
     });
 }
 
-void Add(std::vector<platform::AudioClip>& out, Signal tone, const char* name) {
+// `halfRate`: nothing to hear above 10 kHz, so the loop is kept at half the rate.
+void Add(std::vector<platform::AudioClip>& out, Signal tone, const char* name, bool halfRate = false) {
     tone.NormalizePeak(0.5f);
+    if (halfRate) tone = tone.AtHalfRate(true);
     out.push_back(tone.ToClip(name));
 }
 
 }  // namespace
 
 void AddHallTone(std::vector<platform::AudioClip>& out, int rate) { Add(out, Hall(rate), "room_tone_hall"); }
-void AddKitchenTone(std::vector<platform::AudioClip>& out, int rate) { Add(out, Kitchen(rate), "room_tone_kitchen"); }
+void AddKitchenTone(std::vector<platform::AudioClip>& out, int rate) { Add(out, Kitchen(rate), "room_tone_kitchen", true); }
 void AddBathroomTone(std::vector<platform::AudioClip>& out, int rate) { Add(out, Bathroom(rate), "room_tone_bathroom"); }
-void AddCellarTone(std::vector<platform::AudioClip>& out, int rate) { Add(out, Cellar(rate), "room_tone_cellar"); }
+void AddCellarTone(std::vector<platform::AudioClip>& out, int rate) { Add(out, Cellar(rate), "room_tone_cellar", true); }
 void AddBedroomTone(std::vector<platform::AudioClip>& out, int rate) { Add(out, Bedroom(rate), "room_tone_bedroom"); }
 
 }  // namespace content

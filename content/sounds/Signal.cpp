@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace content {
 
@@ -84,6 +85,42 @@ Signal Signal::Loop(int sampleRate, float period, const std::function<float(floa
     for (int i = 0; i < n; ++i) render(static_cast<float>(i) / sampleRate);
     for (int i = 0; i < n; ++i) loop.samples_[static_cast<std::size_t>(i)] = render(static_cast<float>(n + i) / sampleRate);
     return loop;
+}
+
+// A low-pass FIR (a Blackman-windowed sinc) keeps every other sample: flat to 9 kHz at 44.1 kHz, and 70 dB
+// down from the new Nyquist frequency on, so nothing folds back into what is heard.
+Signal Signal::AtHalfRate(bool loop) const {
+    constexpr int kHalfTaps = 64;
+    constexpr double kCutoff = 0.4535 / 2;  // of the input rate: 10 kHz at 44.1 kHz
+    static const std::vector<float> taps = [] {
+        std::vector<float> h(2 * kHalfTaps + 1);
+        double sum = 0;
+        for (int k = -kHalfTaps; k <= kHalfTaps; ++k) {
+            const double x = 2 * kCutoff * k;
+            const double sinc = k == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+            const double w = 2 * std::numbers::pi * (k + kHalfTaps) / (2 * kHalfTaps);
+            const double blackman = 0.42 - 0.5 * std::cos(w) + 0.08 * std::cos(2 * w);
+            h[static_cast<std::size_t>(k + kHalfTaps)] = static_cast<float>(sinc * blackman);
+            sum += sinc * blackman;
+        }
+        for (float& t : h) t = static_cast<float>(t / sum);
+        return h;
+    }();
+    Signal half(rate_ / 2, 0);
+    half.length_ = length_ / 2;
+    half.samples_.resize(samples_.empty() ? 0 : half.length_);
+    const long n = static_cast<long>(samples_.size());
+    for (std::size_t m = 0; m < half.samples_.size(); ++m) {
+        float sum = 0;
+        for (int k = -kHalfTaps; k <= kHalfTaps; ++k) {
+            long at = 2 * static_cast<long>(m) + k;
+            if (loop) at = ((at % n) + n) % n;
+            else if (at < 0 || at >= n) continue;
+            sum += taps[static_cast<std::size_t>(k + kHalfTaps)] * samples_[static_cast<std::size_t>(at)];
+        }
+        half.samples_[m] = sum;
+    }
+    return half;
 }
 
 platform::AudioClip Signal::ToClip(std::string name) const {

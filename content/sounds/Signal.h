@@ -45,6 +45,12 @@ public:
     // it repeats. `render` must itself repeat with the period.
     static Signal Loop(int sampleRate, float period, const std::function<float(float)>& render);
 
+    // The same sound at half the sample rate, for half the memory: only for a
+    // clip with nothing to hear above a quarter of this rate (hums, drones,
+    // low voices), as what is above is filtered away. A `loop` is filtered
+    // round its wrap, so it stays seamless; its length must be even.
+    Signal AtHalfRate(bool loop) const;
+
     platform::AudioClip ToClip(std::string name) const;
 
     // While one lives on a thread, the signals made there know their length

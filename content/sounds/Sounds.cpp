@@ -47,7 +47,7 @@ Sounds::Sounds() {
             add(sized, kSampleRate);
         }
         for (std::size_t i = 0; i < sized.size(); ++i)
-            clips_.emplace_back(sized[i].name(), kSampleRate, sized[i].sampleCount(),
+            clips_.emplace_back(sized[i].name(), sized[i].sampleRate(), sized[i].sampleCount(),
                                 [&family, i] { return family.Made()[i].pcm(); });
     }
 }

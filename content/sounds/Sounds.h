@@ -23,6 +23,7 @@ public:
     const std::vector<platform::AudioClip>& clips() const { return clips_; }
     const platform::AudioClip* Find(std::string_view name) const;
 
+    // What the families are synthesised at; a clip with nothing to hear in the top octave is kept at half.
     static constexpr int kSampleRate = 44100;
 
 private:

@@ -143,6 +143,47 @@ TEST(MixerSum, AVoiceWithoutSamplesIsSilentThenJoinsWhereTheGameHasIt) {
     EXPECT_NEAR(out[0], 0.07f, 1e-4f) << "and from then on keeps its own place";
 }
 
+// Hums and voices are kept at half the rate the game is made at: on a device twice as fast such a clip is
+// heard at its own pitch, for its own length, and looped with no click where it wraps.
+TEST(MixerSum, AClipAtHalfTheDevicesRatePlaysAtItsPitchAndLengthAndLoopsSeamlessly) {
+    constexpr int kClipRate = 22050, kDeviceRate = 44100, kHz = 441;
+    std::vector<float> tone(kClipRate / 2);  // half a second, whole cycles
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.5f * std::sin(2 * static_cast<float>(M_PI) * kHz * static_cast<float>(i) / kClipRate);
+    MixVoice v;
+    v.id = 1;
+    v.samples = platform::AudioClip("hum", kClipRate, tone).pcm();
+    v.step = static_cast<double>(kClipRate) / kDeviceRate;
+    const auto play = [&](bool loop) {
+        Mixer mixer(kDeviceRate);
+        v.loop = loop;
+        mixer.Submit({v});
+        std::vector<float> stereo(2 * kDeviceRate);  // one second
+        mixer.Mix(stereo.data(), kDeviceRate);
+        std::vector<float> left(kDeviceRate);
+        for (int f = 0; f < kDeviceRate; ++f) left[f] = stereo[2 * f];
+        return left;
+    };
+    const std::vector<float> once = play(false);
+    int crossings = 0, lastSounding = 0;
+    for (int f = 1; f < kDeviceRate; ++f) {
+        if (f < kDeviceRate / 4 && (once[f - 1] < 0) != (once[f] < 0)) ++crossings;
+        if (once[f] != 0) lastSounding = f;
+    }
+    EXPECT_NEAR(lastSounding, kDeviceRate / 2, 2) << "half a second, as long as the clip";
+    EXPECT_NEAR(crossings, kHz / 2, 2) << "two a cycle in a quarter second: 441 Hz, not an octave off";
+
+    const std::vector<float> looped = play(true);
+    float steepest = 0, steepestAtWrap = 0;
+    for (int f = 1; f < kDeviceRate; ++f) {
+        const float step = std::abs(looped[f] - looped[f - 1]);
+        steepest = std::max(steepest, step);
+        if (std::abs(f - kDeviceRate / 2) <= 2) steepestAtWrap = std::max(steepestAtWrap, step);
+    }
+    EXPECT_LE(steepestAtWrap, steepest) << "the wrap is no steeper than the tone itself";
+    EXPECT_NEAR(looped[kDeviceRate / 2 + 25], looped[25], 1e-4f) << "the second time round is the first";
+}
+
 TEST(SdlDevice, DiskDriverWritesTheRealMix) {
     auto path = std::filesystem::temp_directory_path() / ("cronehouse_mixer_disk_" + std::to_string(getpid()) + ".raw");
     std::filesystem::remove(path);

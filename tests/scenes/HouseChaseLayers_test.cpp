@@ -58,14 +58,18 @@ TEST(HouseChaseLayers, TheWholeBuildPlaysWithoutClipping) {
     const auto* music = house.engine.scene().FindObjectOfType<ChaseMusicLayers>(true);
     const auto* manager = house.engine.scene().FindObjectOfType<hunter::ChaseMusicManager>(true);
     ASSERT_TRUE(music && manager && manager->chaseMusic);
-    const std::vector<float>& tune = manager->chaseMusic->samples();
+    // Each clip at its own rate, read at the same moment, over one turn of the tune.
+    const auto at = [](const platform::AudioClip& clip, int i, int rate) {
+        const std::vector<float>& s = clip.samples();
+        return s[static_cast<std::size_t>(static_cast<long>(i) * clip.sampleRate() / rate) % s.size()];
+    };
+    const platform::AudioClip& tune = *manager->chaseMusic;
+    int rate = tune.sampleRate();
+    for (const auto& l : music->layers) rate = std::max(rate, l.source->clip->sampleRate());
     float peak = 0;
-    for (std::size_t i = 0; i < tune.size(); ++i) {
-        float v = tune[i] * manager->maxVolume;
-        for (const auto& l : music->layers) {
-            const std::vector<float>& layer = l.source->clip->samples();
-            v += layer[i % layer.size()] * l.volume;
-        }
+    for (int i = 0; i < static_cast<int>(tune.length() * static_cast<float>(rate)); ++i) {
+        float v = at(tune, i, rate) * manager->maxVolume;
+        for (const auto& l : music->layers) v += at(*l.source->clip, i, rate) * l.volume;
         peak = std::max(peak, std::fabs(v));
     }
     EXPECT_LT(peak, 0.95f);

@@ -129,11 +129,15 @@ TEST(HouseSoundLevels, TheHouseAmbienceMixedAsPlayedNeverFallsSilentForTwoSecond
         if (p.clip.rfind("settle_", 0) != 0) continue;
         const platform::AudioClip* clip = content::Sounds::Instance().Find(p.clip);
         ASSERT_NE(clip, nullptr);
-        ASSERT_EQ(clip->sampleRate(), rate);
         EXPECT_LT(HeardDb(*clip, p.volume), softestStep) << p.clip << " at " << p.time << " s";
         const auto first = static_cast<std::size_t>((p.time - bed->time) * rate);
-        for (std::size_t i = 0; i < clip->samples().size() && first + i < mix.size(); ++i)
-            mix[first + i] += clip->samples()[i] * p.volume;
+        // Read at its own rate.
+        const auto& s = clip->samples();
+        for (std::size_t i = 0; first + i < mix.size(); ++i) {
+            const std::size_t j = i * static_cast<std::size_t>(clip->sampleRate()) / static_cast<std::size_t>(rate);
+            if (j >= s.size()) break;
+            mix[first + i] += s[j] * p.volume;
+        }
         settles.push_back(p.time);
         creaks += p.clip.rfind("settle_creak", 0) == 0;
         ticks += p.clip.rfind("settle_tick", 0) == 0;
