@@ -8,19 +8,20 @@
 
 namespace {
 
-// 32 looping 3D voices at 44.1 kHz resampled into 48 kHz stereo; one
+// 32 looping 3D voices at `clipRate` resampled into 48 kHz stereo; one
 // iteration mixes one second of audio in 512-frame callbacks.
-void MixThirtyTwoVoicesForOneSecond(benchmark::State& state) {
+void MixThirtyTwoVoices(benchmark::State& state, int clipRate) {
     platform::Mixer mixer(48000);
-    std::vector<float> clip(44100);
+    std::vector<float> clip(static_cast<std::size_t>(clipRate));
     for (std::size_t i = 0; i < clip.size(); ++i) clip[i] = 0.3f * std::sin(0.05f * static_cast<float>(i));
-    auto samples = platform::AudioClip("tone", 44100, clip).pcm();
+    auto samples = platform::AudioClip("tone", clipRate, clip).pcm();
     std::vector<platform::MixVoice> voices;
     for (std::uint64_t i = 1; i <= 32; ++i) {
         platform::MixVoice v;
         v.id = i;
         v.samples = samples;
-        v.step = 44100.0 / 48000 * (0.9 + 0.01 * static_cast<double>(i));
+        v.step = clipRate / 48000.0 * (0.9 + 0.01 * static_cast<double>(i));
+        v.cubic = mixer.ReadsCubic(clipRate);
         auto g = platform::Spatial::Gains(1, 1, platform::AudioRolloffMode::Logarithmic, 1, 50,
                                           {static_cast<float>(i) - 16, 0, 5}, {}, {1, 0, 0});
         v.gainLeft = g.left;
@@ -37,7 +38,12 @@ void MixThirtyTwoVoicesForOneSecond(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
 }
+void MixThirtyTwoVoicesForOneSecond(benchmark::State& state) { MixThirtyTwoVoices(state, 44100); }
 BENCHMARK(MixThirtyTwoVoicesForOneSecond)->Unit(benchmark::kMillisecond);
+
+// The same with clips kept at 22,050 Hz, read through the cubic.
+void MixThirtyTwoHalfRateVoicesForOneSecond(benchmark::State& state) { MixThirtyTwoVoices(state, 22050); }
+BENCHMARK(MixThirtyTwoHalfRateVoicesForOneSecond)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -42,6 +42,7 @@ bool Audio::PlayBlocking(const AudioClip& clip, std::string& error) {
     voice.id = 1;
     voice.samples = clip.pcm();
     voice.step = static_cast<double>(clip.sampleRate()) / mixer.outputRate();
+    voice.cubic = mixer.ReadsCubic(clip.sampleRate());
     mixer.Submit({voice});
     // The clip's length plus a little for the device's buffer to drain.
     std::this_thread::sleep_for(std::chrono::duration<double>(clip.length() + 0.25));

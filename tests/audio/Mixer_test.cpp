@@ -154,6 +154,7 @@ TEST(MixerSum, AClipAtHalfTheDevicesRatePlaysAtItsPitchAndLengthAndLoopsSeamless
     v.id = 1;
     v.samples = platform::AudioClip("hum", kClipRate, tone).pcm();
     v.step = static_cast<double>(kClipRate) / kDeviceRate;
+    v.cubic = Mixer(kDeviceRate).ReadsCubic(kClipRate);
     const auto play = [&](bool loop) {
         Mixer mixer(kDeviceRate);
         v.loop = loop;
@@ -182,6 +183,40 @@ TEST(MixerSum, AClipAtHalfTheDevicesRatePlaysAtItsPitchAndLengthAndLoopsSeamless
     }
     EXPECT_LE(steepestAtWrap, steepest) << "the wrap is no steeper than the tone itself";
     EXPECT_NEAR(looped[kDeviceRate / 2 + 25], looped[25], 1e-4f) << "the second time round is the first";
+}
+
+// Stretched from 22,050 Hz to the device's rate, a clip keeps its top: a 5 kHz tone comes out as loud as it
+// went in (a straight line between samples takes 1.5 dB off it) and its mirror image at 17 kHz stays 20 dB
+// and more under it (a line leaves it 11 dB under).
+TEST(MixerSum, AClipAtHalfTheRateKeepsItsTopWithoutAMirrorImage) {
+    constexpr int kClipRate = 22050, kHz = 5000;
+    const int rate = platform::SdlAudioDevice::kSampleRate;
+    Mixer mixer(rate);
+    EXPECT_TRUE(mixer.ReadsCubic(kClipRate));
+    EXPECT_FALSE(mixer.ReadsCubic(44100)) << "the clips at the game's own rate are read as they always were";
+    std::vector<float> tone(kClipRate);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.5f * std::sin(2 * static_cast<float>(M_PI) * kHz * static_cast<float>(i) / kClipRate);
+    MixVoice v;
+    v.id = 1;
+    v.samples = platform::AudioClip("tone", kClipRate, tone).pcm();
+    v.step = static_cast<double>(kClipRate) / rate;
+    v.cubic = true;
+    v.loop = true;
+    mixer.Submit({v});
+    std::vector<float> stereo(2 * static_cast<std::size_t>(rate));
+    mixer.Mix(stereo.data(), rate);
+    // One second: the tone's own bin, and all the rest.
+    double re = 0, im = 0, total = 0;
+    for (int f = 0; f < rate; ++f) {
+        const double x = stereo[2 * static_cast<std::size_t>(f)], phase = 2 * M_PI * kHz * f / rate;
+        re += x * std::cos(phase);
+        im += x * std::sin(phase);
+        total += x * x;
+    }
+    const double toneEnergy = 2 * (re * re + im * im) / rate;
+    EXPECT_NEAR(20 * std::log10(std::sqrt(2 * toneEnergy / rate) / 0.5), 0, 0.5) << "dB against the clip";
+    EXPECT_LT(10 * std::log10((total - toneEnergy) / toneEnergy), -20) << "dB of images against the tone";
 }
 
 TEST(SdlDevice, DiskDriverWritesTheRealMix) {

@@ -208,6 +208,7 @@ void AudioSystem::AfterLateUpdate() {
         m.samples = v.samples->pcmIfMade();
         if (!m.samples && v.gains.left + v.gains.right > 0) AskToMake(v);
         m.step = static_cast<double>(v.sampleRate) / mixer_->outputRate() * pitch;
+        m.cubic = mixer_->ReadsCubic(v.sampleRate);
         m.startSample = v.time * v.sampleRate;
         m.seek = v.seek;
         m.gainLeft = v.gains.left;

@@ -19,6 +19,7 @@ struct MixVoice {
     float gainRight = 1;
     bool loop = false;
     bool paused = false;
+    bool cubic = false;       // read through a cubic: see Mixer::ReadsCubic
 };
 
 }  // namespace platform

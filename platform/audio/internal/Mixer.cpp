@@ -49,6 +49,28 @@ void Mixer::TakeSubmitted() {
     incoming.clear();
 }
 
+namespace {
+
+// Catmull-Rom through the samples either side of `i` and `i + 1`; a loop's neighbours wrap round, a once
+// clip's stop at its ends.
+float Cubic(const std::int16_t* s, std::size_t count, std::size_t i, float t, bool loop) {
+    float p0, p2, p3;
+    if (i > 0 && i + 2 < count) {
+        p0 = s[i - 1];
+        p2 = s[i + 1];
+        p3 = s[i + 2];
+    } else {
+        const auto after = [&](std::size_t k) { return k < count ? s[k] : (loop ? s[k % count] : s[count - 1]); };
+        p0 = i > 0 ? s[i - 1] : (loop ? s[count - 1] : s[0]);
+        p2 = after(i + 1);
+        p3 = after(i + 2);
+    }
+    const float p1 = s[i];
+    return p1 + 0.5f * t * (p2 - p0 + t * (2 * p0 - 5 * p1 + 4 * p2 - p3 + t * (3 * (p1 - p2) + p3 - p0)));
+}
+
+}  // namespace
+
 float Mixer::SoftClip(float x) {
     constexpr float kKnee = 0.8f;
     float a = std::abs(x);
@@ -77,8 +99,13 @@ void Mixer::Mix(float* out, int frames) {
             }
             auto i = static_cast<std::size_t>(cursor);
             float frac = static_cast<float>(cursor - static_cast<double>(i));
-            std::size_t next = i + 1 < v.samples->size() ? i + 1 : (v.loop ? 0 : i);
-            float sample = (s[i] + (s[next] - s[i]) * frac) * AudioClip::kScale;
+            float sample;
+            if (v.cubic) {
+                sample = Cubic(s, v.samples->size(), i, frac, v.loop) * AudioClip::kScale;
+            } else {
+                std::size_t next = i + 1 < v.samples->size() ? i + 1 : (v.loop ? 0 : i);
+                sample = (s[i] + (s[next] - s[i]) * frac) * AudioClip::kScale;
+            }
             acc[2 * f] += sample * v.gainLeft;
             acc[2 * f + 1] += sample * v.gainRight;
             cursor += v.step;

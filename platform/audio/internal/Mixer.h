@@ -26,6 +26,11 @@ public:
     // Voices the audio thread currently plays.
     std::size_t voiceCount() const { return voices_.size(); }
 
+    // Whether a clip at `clipRate` is read through a cubic through four samples rather than a line between two.
+    // A clip kept at a low rate is stretched so far on this device that a line would dull its top and leave
+    // a mirror image of it above; the clips at the rate the game is made at keep the line.
+    bool ReadsCubic(int clipRate) const { return 4 * clipRate < 3 * outputRate_; }
+
     // Brings a sum of voices into (-1, 1): unchanged below the knee, then
     // bent smoothly so an overload flattens instead of wrapping.
     static float SoftClip(float x);
