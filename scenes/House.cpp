@@ -1,8 +1,6 @@
 #include "scenes/House.h"
 
 #include "hunter/Crone_AI.h"
-#include "menus/TouchControls.h"
-#include "menus/TouchLayoutEditor.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Application.h"
@@ -36,7 +34,6 @@
 #include "scenes/HouseReplay.h"
 #include "scenes/HouseRoomTones.h"
 #include "scenes/HouseStructure.h"
-#include "scenes/HouseTouchLayout.h"
 #include "scenes/HouseTraining.h"
 #include "scenes/HouseTraps.h"
 #include "scenes/HouseUseRay.h"
@@ -122,7 +119,6 @@ void House::Build(platform::Scene& scene) {
     AddHouseRoomTones(scene, &body.transform());
     AddHouseProps(scene);
     days.playerUIs.push_back(&AddHouseControls(scene, eye));
-    menus::TouchControls* touchControls = touch ? &HouseTouchLayout::Gather(scene, movement) : nullptr;
     AddHouseMenuChoices(scene, {.crone = &crone,
                                 .playerMovement = movement,
                                 .playerUIs = days.playerUIs,
@@ -130,9 +126,6 @@ void House::Build(platform::Scene& scene) {
                                 .itemSets = hands.itemSets});
     AddHouseReplay(scene, ai, body);
     AddHouseTraining(scene, ai, body, touch);
-    if (touchControls)
-        if (platform::GameObject* editor = scene.Find("Touch Layout Editor"))
-            touchControls->editor = editor->GetComponent<menus::TouchLayoutEditor>();
     HouseLighting::Bake(scene);
 }
 

@@ -8,28 +8,20 @@
 #include "items/SpawnManager.h"
 #include "menus/CroneShowManager.h"
 #include "menus/GameSceneMusicController.h"
-#include "menus/MusicToggleController.h"
 #include "menus/OutlineControl.h"
-#include "menus/SettingsManager.h"
 #include "menus/TargetObjectsVisibility.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Toggle.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/MenuMusic.h"
-#include "scenes/MenuWidgets.h"
-#include "scenes/SettingsPanel.h"
+#include "scenes/PausePanel.h"
 
 namespace scenes {
 
 using platform::GameObject;
 using platform::Material;
 using platform::Vector3;
-using W = MenuWidgets;
 
 namespace {
 
@@ -74,42 +66,6 @@ GameObject& Doll() {
     return o;
 }
 
-void AddSettingsPanel(platform::Scene& scene, const HouseMenuChoicesRefs& refs, GameObject& music) {
-    GameObject& canvas = W::Canvas("Settings Canvas", 70);
-    SettingsPanel panel(canvas, "Settings Panel", {});
-    SettingsPage& game = panel.AddPage("Pause", {"暂停", "Paused"});
-    platform::Text* valueText = nullptr;
-    auto& slider = game.Visit(W::Slider(*game.root, "Sensitivity", {"灵敏度", "Look speed"}, SettingsPage::Row(0), &valueText));
-    auto& musicOn = game.Visit(W::Toggle(*game.root, "Music Toggle", {"音乐", "Music"}, SettingsPage::Row(1)));
-    AddCommonSettingsPages(panel);
-    auto& resume = panel.AddButton("Continue", {"继续", "Continue"}, -150);
-    auto& exit = panel.AddButton("Exit", {"回到主菜单", "Main menu"}, 150);
-    panel.Finish(nullptr);
-
-    auto& settings = scene.CreateObject("Settings").AddComponent<menus::SettingsManager>();
-    settings.settingsPanel = &panel.panel();
-    settings.sensitivitySlider = &slider;
-    settings.sensitivityValueText = valueText;
-    settings.continueButton = &resume;
-    settings.exitButton = &exit;
-    settings.playerMovement = refs.playerMovement;
-    settings.uiObjectsToHide = refs.playerUIs;
-    if (refs.touch) {
-        GameObject& corner = W::Group(canvas, "Settings Corner");
-        // At the top's middle: the corners hold the frame counter and the minimap, the sides the thumbs' controls.
-        auto& open = W::Button(corner, "Settings Button", {"设置", "Settings"}, {0, -40}, 180);
-        auto* rect = open.gameObject().GetComponent<platform::RectTransform>();
-        rect->anchorMin = rect->anchorMax = {0.5f, 1};
-        settings.settingsButton = &open;
-        settings.uiObjectsToHide.push_back(&corner);
-    }
-
-    // Not on the panel: the stored switch must reach the music before the panel is first opened.
-    auto& musicSwitch = settings.gameObject().AddComponent<menus::MusicToggleController>();
-    musicSwitch.musicToggle = &musicOn;
-    musicSwitch.musicObject = &music;
-}
-
 }  // namespace
 
 void AddHouseMenuChoices(platform::Scene& scene, const HouseMenuChoicesRefs& refs) {
@@ -130,7 +86,8 @@ void AddHouseMenuChoices(platform::Scene& scene, const HouseMenuChoicesRefs& ref
     pair.originalMusicObject = &AddMenuMusicPiece(music, "Original Music", "menu_music_original", kMusicVolume, original);
     pair.horrorMusicObject = &AddMenuMusicPiece(music, "Horror Music", "menu_music_horror", kMusicVolume, !original);
 
-    AddSettingsPanel(scene, refs, music);
+    AddPausePanel(scene,
+                  {.playerMovement = refs.playerMovement, .playerUIs = refs.playerUIs, .music = &music, .touch = refs.touch});
 }
 
 }  // namespace scenes
