@@ -19,6 +19,7 @@
 #include "scenes/HouseControls.h"
 #include "scenes/HouseUseRay.h"
 #include "scenes/OpeningFade.h"
+#include "scenes/PausePanel.h"
 
 namespace scenes {
 
@@ -54,6 +55,7 @@ void ExtraArea::Build(platform::Scene& scene) {
     AddExtraExit(scene, {.player = &body, .pliers = hands.pliers, .brickPile = boss.brickPile, .uiObjectsToHide = controls});
     AddExtraCutscene(scene, &body, madman);
     AddCursorAndFrameRate(scene, touch);
+    AddPausePanel(scene, {.playerMovement = movement, .playerUIs = controls, .music = boss.music, .touch = touch});
     AddOpeningFade(scene);
 }
 

@@ -93,7 +93,11 @@ platform::Slider& HealthBar(GameObject& canvas) {
 ExtraBoss AddExtraBoss(platform::Scene& scene, const ExtraBossRefs& refs) {
     ExtraBoss out;
     GameObject& boss = BossFigure(scene);
-    GameObject& music = scene.CreateObject("BossMusic");
+    // The music switch works on the yard's music, the fight's end on the boss's piece within it: switching the
+    // music back on after the fight leaves the piece silent.
+    GameObject& yardMusic = scene.CreateObject("Yard Music");
+    out.music = &yardMusic;
+    GameObject& music = scene.CreateObject("BossMusic", &yardMusic.transform());
     music.transform().SetPosition(ExtraLayout::kBoss);
     auto& musicSource = music.AddComponent<platform::AudioSource>();
     musicSource.clip = content::Sounds::Get("boss_drone");

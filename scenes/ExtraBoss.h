@@ -16,6 +16,7 @@ struct ExtraBossRefs {
 struct ExtraBoss {
     platform::GameObject* brickPile = nullptr;  // bricks heaped against the exit door, gone with the boss
     platform::GameObject* attackControls = nullptr;
+    platform::GameObject* music = nullptr;  // the yard's music, under the pause panel's music switch
 };
 
 // The boss standing in the east of the yard with its health bar and its

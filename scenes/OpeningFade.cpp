@@ -13,7 +13,8 @@ namespace scenes {
 void AddOpeningFade(platform::Scene& scene) {
     auto& canvasObject = scene.CreateObject("OpeningFadeCanvas");
     canvasObject.SetLayer(Layers::UI);
-    canvasObject.AddComponent<platform::Canvas>().sortOrder = 100;
+    // Under the pause panel (70): the fade stops with the game, and a pause in its first moments must show.
+    canvasObject.AddComponent<platform::Canvas>().sortOrder = 65;
     auto& blackObject = scene.CreateObject("OpeningBlack", &canvasObject.transform());
     blackObject.SetLayer(Layers::UI);
     blackObject.AddComponent<platform::RectTransform>().SetStretch();

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ExtraRun.h"
+#include "extra/BossBattleSystem.h"
+#include "extra/MadEnemyAI.h"
+#include "menus/SettingsManager.h"
+#include "platform/core/Input.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/core/Time.h"
+#include "platform/render/Application.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "player/PlayerMovement.h"
+
+namespace {
+
+using extra_scenario::ExtraRun;
+using extra_scenario::kDt;
+using extra_scenario::kFps;
+using platform::Input;
+using platform::Vector2;
+using platform::Vector3;
+
+extra::MadEnemyAI& Madman(ExtraRun& run) { return *run.Find("Madman")->GetComponent<extra::MadEnemyAI>(); }
+menus::SettingsManager& Pause(ExtraRun& run) { return *run.engine.scene().FindObjectOfType<menus::SettingsManager>(); }
+bool PanelShown(ExtraRun& run) { return run.Find("Settings Panel")->activeInHierarchy(); }
+
+// Runs the yard untouched until the cutscene has let the madman loose and he has run for a moment.
+void UntilTheChase(ExtraRun& run) {
+    for (int i = 0; i < 10 * kFps && !Madman(run).enabled(); ++i) run.engine.RunFrame(kDt);
+    ASSERT_TRUE(Madman(run).enabled());
+    for (int i = 0; i < kFps / 5; ++i) run.engine.RunFrame(kDt);
+}
+
+void Press(ExtraRun& run, const std::function<void(Input&, bool)>& button) {
+    run.engine.RunFrame(kDt, [&](Input& in) { button(in, true); });
+    run.engine.RunFrame(kDt, [&](Input& in) { button(in, false); });
+}
+
+// A press of the primary button, or of a finger, on the middle of a widget.
+void Click(ExtraRun& run, const std::string& widget) {
+    const Vector2 at = run.Find(widget)->GetComponent<platform::RectTransform>()->worldRect().center();
+    const bool touch = platform::Application::isTouchScheme();
+    run.engine.RunFrame(kDt, [&](Input& in) {
+        in.SetMousePosition(at);
+        if (touch) in.TouchDown(3, at);
+        else in.SetMouseButton(0, true);
+    });
+    run.engine.RunFrame(kDt, [&](Input& in) {
+        if (touch) in.TouchUp(3, at);
+        else in.SetMouseButton(0, false);
+    });
+}
+
+struct TouchScheme {
+    explicit TouchScheme(bool on) { platform::Application::SetTouchScheme(on); }
+    ~TouchScheme() { platform::Application::SetTouchScheme(false); }
+};
+
+// Each way into the pause and out of it: the yard stops while the panel is open, a setting changed on it is
+// kept and acts, and the yard goes on where it stood.
+TEST(ExtraPause, EscapeThePadsStartOrTheSettingsButtonStopsTheYardAndItsSettingsActAndResumingGoesOn) {
+    struct Case {
+        const char* name;
+        bool touch;
+        std::function<void(ExtraRun&)> open, close;
+    };
+    auto escape = [](ExtraRun& run) { Press(run, [](Input& in, bool down) { in.SetKey(platform::Key::Escape, down); }); };
+    auto start = [](ExtraRun& run) {
+        Press(run, [](Input& in, bool down) {
+            in.SetPadConnected(true);
+            in.SetPadButton(platform::PadButton::Start, down);
+        });
+    };
+    for (const Case& c : {Case{"Escape", false, escape, escape}, Case{"the pad's Start", false, start, start},
+                          Case{"the settings button", true, [](ExtraRun& r) { Click(r, "Settings Button"); },
+                               [](ExtraRun& r) { Click(r, "Continue"); }}}) {
+        SCOPED_TRACE(c.name);
+        const TouchScheme scheme(c.touch);
+        ExtraRun run(1);
+        UntilTheChase(run);
+        EXPECT_FALSE(PanelShown(run));
+        auto* movement = run.Find("Player")->GetComponent<player::PlayerMovement>();
+
+        c.open(run);
+        ASSERT_TRUE(PanelShown(run));
+        EXPECT_EQ(platform::Time::timeScale(), 0);
+        EXPECT_FALSE(movement->enabled());
+        const double pausedAt = run.engine.time().gameTime();
+        const Vector3 madmanAt = Madman(run).transform().position();
+        for (int i = 0; i < kFps; ++i) run.engine.RunFrame(kDt);
+        EXPECT_EQ(run.engine.time().gameTime(), pausedAt) << "the clock stood still";
+        EXPECT_EQ(Madman(run).transform().position(), madmanAt) << "and so did he";
+
+        run.Find("Sensitivity")->GetComponent<platform::Slider>()->SetValue(40);
+        run.Find("Picture Tab")->GetComponent<platform::Button>()->onClick.Raise();
+        run.engine.RunFrame(kDt);
+        run.Find("Field Of View")->GetComponent<platform::Slider>()->SetValue(80);
+        EXPECT_FLOAT_EQ(platform::StoredSettings::GetFloat("MouseSensitivity", 0), 40);
+        EXPECT_EQ(platform::StoredSettings::GetInt("FieldOfView", 0), 80);
+
+        c.close(run);
+        EXPECT_FALSE(PanelShown(run));
+        EXPECT_EQ(platform::Time::timeScale(), 1);
+        EXPECT_TRUE(movement->enabled());
+        for (int i = 0; i < kFps / 10; ++i) run.engine.RunFrame(kDt);
+        EXPECT_GT(run.engine.time().gameTime(), pausedAt);
+        EXPECT_GT(Vector3::Distance(Madman(run).transform().position(), madmanAt), 0.1f) << "he comes on again";
+        EXPECT_FLOAT_EQ(movement->mouseSensitivity, 40);
+        auto* eye = run.Find("Player")->transform().Find("CrouchRig/HeadRig/Main Camera");
+        EXPECT_FLOAT_EQ(eye->gameObject().GetComponent<platform::Camera>()->fieldOfView, 80);
+    }
+}
+
+// The panel's music switch works on the yard's music; switched back on after the fight, the boss's piece stays
+// silent.
+TEST(ExtraPause, TheMusicSwitchSilencesTheYardsMusicAndLeavesTheBeatenBossSilent) {
+    ExtraRun run(1);
+    UntilTheChase(run);
+    Madman(run).SetEnabled(false);
+    platform::GameObject* music = run.Find("Yard Music");
+    platform::GameObject* bossMusic = run.Find("BossMusic");
+    ASSERT_TRUE(music->activeSelf());
+    auto* toggle = run.Find("Music Toggle")->GetComponent<platform::Toggle>();
+    ASSERT_TRUE(toggle->isOn());
+
+    Pause(run).OpenSettings();
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(bossMusic->activeInHierarchy());
+    EXPECT_EQ(platform::StoredSettings::GetInt("MusicEnabled", 1), 0);
+    Pause(run).CloseSettings();
+
+    run.Find("Player")->GetComponent<extra::BossBattleSystem>()->currentBossHealth = 0;
+    run.engine.RunFrame(kDt);
+    ASSERT_TRUE(run.engine.log().Contains("Boss被击败！"));
+    Pause(run).OpenSettings();
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(music->activeSelf());
+    EXPECT_FALSE(bossMusic->activeInHierarchy());
+}
+
+}  // namespace
