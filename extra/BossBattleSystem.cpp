@@ -11,6 +11,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Slider.h"
 
@@ -54,7 +55,9 @@ void BossBattleSystem::Update() {
         isSwordVisible = swordObject->activeSelf();
         RefreshAttackControls();
     }
-    if (!useMobileControls && platform::Input::GetMouseButtonDown(0)) PerformAttack();
+    // While the game is paused the button works the pause panel, whose buttons act on its release: a press
+    // then is no swing.
+    if (!useMobileControls && platform::Time::timeScale() > 0 && platform::Input::GetMouseButtonDown(0)) PerformAttack();
     if (currentBossHealth <= 0 && !isBossDefeated) DefeatBoss();
 }
 

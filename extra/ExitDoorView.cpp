@@ -5,12 +5,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace extra {
 
 void ExitDoorView::Update() {
     if (!door) return;
-    const bool use = platform::Input::GetKeyDown(platform::Key::E) || platform::Input::GetMouseButtonDown(0);
+    // Not while paused: the click that works the pause panel would also open the door behind it.
+    const bool use = platform::Time::timeScale() > 0 &&
+                     (platform::Input::GetKeyDown(platform::Key::E) || platform::Input::GetMouseButtonDown(0));
     if (use && door->CanInteract()) door->OnInteract();
     if (door->CanInteract() || (doorAnimation && doorAnimation->IsPlaying())) return;
     if (playerObject) {

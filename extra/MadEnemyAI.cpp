@@ -106,6 +106,8 @@ void MadEnemyAI::SetDestinationToPlayer() {
 void MadEnemyAI::Update() {
     // A player taken out of the scene (behind a camera cut, or gone into the ending) is no one to strike.
     if (!playerTransform || !playerTransform->gameObject().activeInHierarchy() || isExecuting || isAttacking) return;
+    // While the game is paused he stands as he stood: a strike begun then would land with the pause panel open.
+    if (Time::timeScale() == 0) return;
 
     SetDestinationToPlayer();
     if (navAgent->isStopped()) navAgent->SetIsStopped(false);

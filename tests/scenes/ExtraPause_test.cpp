@@ -10,6 +10,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/StoredSettings.h"
 #include "platform/core/Time.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -116,6 +117,64 @@ TEST(ExtraPause, EscapeThePadsStartOrTheSettingsButtonStopsTheYardAndItsSettings
         auto* eye = run.Find("Player")->transform().Find("CrouchRig/HeadRig/Main Camera");
         EXPECT_FLOAT_EQ(eye->gameObject().GetComponent<platform::Camera>()->fieldOfView, 80);
     }
+}
+
+TEST(ExtraPause, AMadmanInReachHoldsHisStrikeUntilTheGameGoesOn) {
+    ExtraRun run(1);
+    UntilTheChase(run);
+    Pause(run).OpenSettings();
+    const Vector3 player = run.Find("Player")->transform().position();
+    Madman(run).navAgent->Warp(player + Vector3{1, 0, 0});
+    for (int i = 0; i < kFps; ++i) run.engine.RunFrame(kDt);
+    EXPECT_EQ(Madman(run).attackCount, 0);
+    EXPECT_FALSE(run.engine.log().Contains("【疯子敌人】发动攻击！"));
+
+    Pause(run).CloseSettings();
+    for (int i = 0; i < 3; ++i) run.engine.RunFrame(kDt);
+    EXPECT_EQ(Madman(run).attackCount, 1);
+}
+
+// The pause panel is worked with the same button that swings the sword: a click on it is no swing. Continue
+// goes on, and the main menu button leaves with the clock running.
+TEST(ExtraPause, TheButtonThatWorksThePausePanelSwingsNoSwordAndThePanelLeadsBackToTheMenu) {
+    ExtraRun run(1);
+    UntilTheChase(run);
+    Madman(run).SetEnabled(false);
+    auto* fight = run.Find("Player")->GetComponent<extra::BossBattleSystem>();
+    fight->swordObject->SetActive(true);
+    run.engine.RunFrame(kDt);
+
+    Pause(run).OpenSettings();
+    run.engine.RunFrame(kDt);
+    Click(run, "Continue");
+    EXPECT_FALSE(PanelShown(run));
+    EXPECT_FALSE(fight->isAttackCooldown) << "no swing";
+    Click(run, "Continue");  // the same click with the panel gone: a swing
+    EXPECT_TRUE(fight->isAttackCooldown);
+
+    Pause(run).OpenSettings();
+    run.engine.RunFrame(kDt);
+    Click(run, "Exit");
+    run.engine.RunFrame(kDt);
+    EXPECT_EQ(run.engine.scene().buildIndex(), 0);
+    EXPECT_EQ(platform::Time::timeScale(), 1);
+}
+
+// In the exit door's view the same button opens the door: not while it works the pause panel.
+TEST(ExtraPause, AClickOnThePausePanelInTheExitDoorsViewLeavesTheDoorShut) {
+    ExtraRun run(1);
+    ASSERT_TRUE(run.Play("extra_escape.txt", 47, [&](double) {
+        if (Madman(run).enabled()) Madman(run).SetEnabled(false);
+        return !run.engine.log().Contains("出口门：第一次交互完成，显示逃离摄像机");
+    }));
+    run.engine.RunFrame(kDt);
+    Pause(run).OpenSettings();
+    run.engine.RunFrame(kDt);
+    Click(run, "Continue");
+    EXPECT_FALSE(PanelShown(run));
+    EXPECT_FALSE(run.engine.log().Contains("出口门：第二次交互完成，播放开门动画"));
+    Click(run, "Continue");
+    EXPECT_TRUE(run.engine.log().Contains("出口门：第二次交互完成，播放开门动画"));
 }
 
 // The panel's music switch works on the yard's music; switched back on after the fight, the boss's piece stays
