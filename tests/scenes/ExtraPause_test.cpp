@@ -8,6 +8,7 @@
 #include "extra/MadEnemyAI.h"
 #include "menus/SettingsManager.h"
 #include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 #include "platform/core/StoredSettings.h"
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -117,6 +118,29 @@ TEST(ExtraPause, EscapeThePadsStartOrTheSettingsButtonStopsTheYardAndItsSettings
         auto* eye = run.Find("Player")->transform().Find("CrouchRig/HeadRig/Main Camera");
         EXPECT_FLOAT_EQ(eye->gameObject().GetComponent<platform::Camera>()->fieldOfView, 80);
     }
+}
+
+// The touch page's layout reaches the yard's own controls: made left-handed there, the stick goes right.
+TEST(ExtraPause, OnTheTouchSchemeTheLayoutArrangedThroughThePauseMovesTheYardsControls) {
+    const TouchScheme scheme(true);
+    ExtraRun run(1);
+    UntilTheChase(run);
+    auto stickOnTheLeft = [&run] {
+        const float x = run.Find("Joystick")->GetComponent<platform::RectTransform>()->worldRect().center().x;
+        return x < static_cast<float>(platform::Screen::width()) / 2;
+    };
+    ASSERT_TRUE(stickOnTheLeft());
+    for (const char* widget : {"Settings Button", "Touch Tab", "Touch Layout Button"}) {
+        Click(run, widget);
+        run.engine.RunFrame(kDt);
+    }
+    run.Find("Left Handed")->GetComponent<platform::Toggle>()->SetIsOn(true);
+    for (const char* widget : {"Layout Done", "Continue"}) {
+        Click(run, widget);
+        run.engine.RunFrame(kDt);
+    }
+    EXPECT_EQ(platform::Time::timeScale(), 1);
+    EXPECT_FALSE(stickOnTheLeft());
 }
 
 TEST(ExtraPause, AMadmanInReachHoldsHisStrikeUntilTheGameGoesOn) {
