@@ -69,7 +69,8 @@ const platform::Prefab& BloodSplash() {
 }
 
 platform::Slider& HealthBar(GameObject& canvas) {
-    GameObject& bar = ExtraWidgets::Fixed(canvas, "BossHealthBar", {0.5f, 0.93f}, {560, 26});
+    // Under the top's middle, which holds the pause button on the touch scheme (its lower edge 62 below the top).
+    GameObject& bar = ExtraWidgets::Fixed(canvas, "BossHealthBar", {0.5f, 1}, {560, 26}, {0, -118});
     auto& back = bar.AddComponent<platform::Image>();
     back.color = {0.05f, 0.02f, 0.02f, 0.8f};
     back.raycastTarget = false;

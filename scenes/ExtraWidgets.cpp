@@ -21,10 +21,10 @@ GameObject& ExtraWidgets::Canvas(const std::string& name, int sortOrder) {
 }
 
 GameObject& ExtraWidgets::Fixed(GameObject& parent, const std::string& name, platform::Vector2 anchor,
-                                platform::Vector2 size) {
+                                platform::Vector2 size, platform::Vector2 position) {
     GameObject& o = GameObject::Create(name, &parent.transform());
     o.SetLayer(Layers::UI);
-    o.AddComponent<platform::RectTransform>().SetFixed(anchor, size);
+    o.AddComponent<platform::RectTransform>().SetFixed(anchor, size, position);
     return o;
 }
 

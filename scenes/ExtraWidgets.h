@@ -16,7 +16,7 @@ namespace scenes {
 struct ExtraWidgets {
     static platform::GameObject& Canvas(const std::string& name, int sortOrder);
     static platform::GameObject& Fixed(platform::GameObject& parent, const std::string& name, platform::Vector2 anchor,
-                                       platform::Vector2 size);
+                                       platform::Vector2 size, platform::Vector2 position = {});
     // A full-screen picture that lets the pointer through.
     static platform::Image& FullScreen(platform::GameObject& parent, const std::string& name);
     static platform::Text& Caption(platform::GameObject& parent, const std::string& text, int size);

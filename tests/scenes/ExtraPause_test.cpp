@@ -40,6 +40,19 @@ void UntilTheChase(ExtraRun& run) {
     for (int i = 0; i < kFps / 5; ++i) run.engine.RunFrame(kDt);
 }
 
+// The scheme and the screen's size are global: both go back when the test ends.
+struct TouchScheme {
+    explicit TouchScheme(bool on) { platform::Application::SetTouchScheme(on); }
+    ~TouchScheme() {
+        platform::Application::SetTouchScheme(false);
+        platform::Screen::SetSize(1280, 720);
+    }
+};
+
+platform::Rect BoxOf(ExtraRun& run, const std::string& name) {
+    return run.Find(name)->GetComponent<platform::RectTransform>()->worldRect();
+}
+
 void Press(ExtraRun& run, const std::function<void(Input&, bool)>& button) {
     run.engine.RunFrame(kDt, [&](Input& in) { button(in, true); });
     run.engine.RunFrame(kDt, [&](Input& in) { button(in, false); });
@@ -47,7 +60,7 @@ void Press(ExtraRun& run, const std::function<void(Input&, bool)>& button) {
 
 // A press of the primary button, or of a finger, on the middle of a widget.
 void Click(ExtraRun& run, const std::string& widget) {
-    const Vector2 at = run.Find(widget)->GetComponent<platform::RectTransform>()->worldRect().center();
+    const Vector2 at = BoxOf(run, widget).center();
     const bool touch = platform::Application::isTouchScheme();
     run.engine.RunFrame(kDt, [&](Input& in) {
         in.SetMousePosition(at);
@@ -59,11 +72,6 @@ void Click(ExtraRun& run, const std::string& widget) {
         else in.SetMouseButton(0, false);
     });
 }
-
-struct TouchScheme {
-    explicit TouchScheme(bool on) { platform::Application::SetTouchScheme(on); }
-    ~TouchScheme() { platform::Application::SetTouchScheme(false); }
-};
 
 // Each way into the pause and out of it: the yard stops while the panel is open, a setting changed on it is
 // kept and acts, and the yard goes on where it stood.
@@ -126,7 +134,7 @@ TEST(ExtraPause, OnTheTouchSchemeTheLayoutArrangedThroughThePauseMovesTheYardsCo
     ExtraRun run(1);
     UntilTheChase(run);
     auto stickOnTheLeft = [&run] {
-        const float x = run.Find("Joystick")->GetComponent<platform::RectTransform>()->worldRect().center().x;
+        const float x = BoxOf(run, "Joystick").center().x;
         return x < static_cast<float>(platform::Screen::width()) / 2;
     };
     ASSERT_TRUE(stickOnTheLeft());
@@ -141,6 +149,21 @@ TEST(ExtraPause, OnTheTouchSchemeTheLayoutArrangedThroughThePauseMovesTheYardsCo
     }
     EXPECT_EQ(platform::Time::timeScale(), 1);
     EXPECT_FALSE(stickOnTheLeft());
+}
+
+// The pause button holds the top's middle on every screen shape: the boss's bar and name stand clear under it.
+TEST(ExtraPause, OnTheTouchSchemeThePauseButtonLeavesTheBosssBarAndNameInSight) {
+    const TouchScheme scheme(true);
+    ExtraRun run(1);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{844, 390}, Vector2{390, 844}, Vector2{1024, 768}}) {
+        platform::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        run.engine.RunFrame(kDt);
+        const platform::Rect button = BoxOf(run, "Settings Button");
+        for (const char* name : {"BossHealthBar", "BossName"}) {
+            const platform::Rect box = BoxOf(run, name);
+            EXPECT_LT(box.max.y, button.min.y) << name << " at " << size.x << "x" << size.y;
+        }
+    }
 }
 
 TEST(ExtraPause, AMadmanInReachHoldsHisStrikeUntilTheGameGoesOn) {
