@@ -4,6 +4,7 @@
 #include <string>
 
 #include "extra/PositionText.h"
+#include "items/WorldPresses.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldSink.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Slider.h"
 
@@ -57,7 +57,7 @@ void BossBattleSystem::Update() {
     }
     // While the game is paused the button works the pause panel, whose buttons act on its release: a press
     // then is no swing.
-    if (!useMobileControls && platform::Time::timeScale() > 0 && platform::Input::GetMouseButtonDown(0)) PerformAttack();
+    if (!useMobileControls && items::PressesReachTheWorld() && platform::Input::GetMouseButtonDown(0)) PerformAttack();
     if (currentBossHealth <= 0 && !isBossDefeated) DefeatBoss();
 }
 

@@ -1,5 +1,6 @@
 #include "items/ItemPickupSystem.h"
 
+#include "items/WorldPresses.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
@@ -163,7 +164,7 @@ TagItemMapping* ItemPickupSystem::FindMappingByTag(std::string_view tag) {
 }
 
 void ItemPickupSystem::OnPickupButtonClick() {
-    if (!Exists(currentTargetItem)) return;
+    if (!PressesReachTheWorld() || !Exists(currentTargetItem)) return;
     if (isHoldingItem) ThrowHeldCopy();
     PickUpTarget();
 }
@@ -187,7 +188,7 @@ void ItemPickupSystem::PickUpTarget() {
 }
 
 void ItemPickupSystem::OnDropButtonClick() {
-    if (!isHoldingItem) return;
+    if (!PressesReachTheWorld() || !isHoldingItem) return;
     ThrowHeldCopy();
     isHoldingItem = false;
     heldItemTag.clear();

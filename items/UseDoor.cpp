@@ -1,6 +1,7 @@
 #include "items/UseDoor.h"
 
 #include "items/DoorController.h"
+#include "items/WorldPresses.h"
 #include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -43,11 +44,15 @@ void UseDoor::Update() {
     if (pcInteractIcon) pcInteractIcon->gameObject().SetActive(usePCControl && target);
     if (mobileInteractButton) mobileInteractButton->gameObject().SetActive(!usePCControl && target);
 
-    if (usePCControl && target && platform::Input::GetKeyDown(pcInteractKey)) _targetDoor->ToggleDoor();
+    if (usePCControl && platform::Input::GetKeyDown(pcInteractKey)) ToggleTarget();
 }
 
 void UseDoor::OnMobileButtonClick() {
-    if (!usePCControl && _targetDoor) _targetDoor->ToggleDoor();
+    if (!usePCControl) ToggleTarget();
+}
+
+void UseDoor::ToggleTarget() {
+    if (PressesReachTheWorld() && _targetDoor) _targetDoor->ToggleDoor();
 }
 
 void UseDoor::ExposeFields(platform::FieldSink& sink) const {

@@ -35,6 +35,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The key and the touch button alike.
+    void ToggleTarget();
+
     platform::Button* boundButton_ = nullptr;
 };
 

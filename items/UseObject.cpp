@@ -3,6 +3,7 @@
 #include <string>
 
 #include "items/IInteractable.h"
+#include "items/WorldPresses.h"
 #include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -103,7 +104,7 @@ void UseObject::HideAllInteractUI() {
 void UseObject::OnMobileInteract() { TryInteract(); }
 
 void UseObject::TryInteract() {
-    if (!platform::Alive(currentHitObject) || !canShowUI) return;
+    if (!PressesReachTheWorld() || !platform::Alive(currentHitObject) || !canShowUI) return;
     IInteractable* target = InteractableOn(*currentHitObject);
     if (!target || !target->CanInteract()) return;
     // The use may remove or rename the object: keep its name first.

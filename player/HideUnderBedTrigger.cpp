@@ -1,5 +1,6 @@
 #include "player/HideUnderBedTrigger.h"
 
+#include "items/WorldPresses.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldSink.h"
 #include "platform/core/GameObject.h"
@@ -68,6 +69,7 @@ void HideUnderBedTrigger::OnHideButtonClicked() {
 }
 
 void HideUnderBedTrigger::Toggle() {
+    if (!items::PressesReachTheWorld()) return;
     if (isUnderBed)
         StartEmerge();
     else
