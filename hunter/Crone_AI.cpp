@@ -248,6 +248,9 @@ void Crone_AI::Update() {
         SwitchLookAtOff();
         return;
     }
+    // While the game is paused she stands as she stood: a shriek, a door or an attack begun then would land
+    // with the pause panel open.
+    if (Time::timeScale() == 0) return;
     CheckIfOnStairOrSlope();
     UpdateHeadBlockedCache();
     if (spareGraceTimer > 0) spareGraceTimer -= Time::deltaTime();

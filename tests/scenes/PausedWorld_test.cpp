@@ -8,6 +8,7 @@
 #include "HouseRun.h"
 #include "extra/LeverInteract.h"
 #include "extra/MadEnemyAI.h"
+#include "hunter/Crone_AI.h"
 #include "items/DoorController.h"
 #include "items/ItemPickupSystem.h"
 #include "platform/core/Engine.h"
@@ -178,6 +179,30 @@ TEST(PausedWorld, WhilePausedTheUsePressTakesOpensAndPullsNothingAndOnceResumedT
         RunFor(engine, 0.2f);
         EXPECT_TRUE(c.acted(engine)) << "the same press once the game goes on";
     }
+}
+
+// She stands in the hall facing the player two and a half units away when the game is paused: no attack, no
+// capture counted, until the game goes on.
+TEST(PausedWorld, CroneWithThePlayerInReachHoldsHerAttackUntilTheGameGoesOn) {
+    World world(1);
+    Engine& engine = world.engine();
+    auto* crone = engine.scene().FindObjectOfType<hunter::Crone_AI>(true);
+    // Waiting at a door she looks for no one: let her through first.
+    for (int i = 0; i < 10 * kFps && crone->isOpeningDoor; ++i) engine.RunFrame(kDt);
+    ASSERT_FALSE(crone->isOpeningDoor);
+    Tap(engine, KeyPress(Key::Escape));
+    ASSERT_EQ(platform::Time::timeScale(), 0);
+    Place(engine, "0 place Crone 7.2 0 10.5 180\n0 place Player 7.2 0 8.0 0\n");
+    RunFor(engine, 2);
+    EXPECT_EQ(crone->captureCount, 0);
+    EXPECT_NE(crone->currentState, hunter::AIState::Attacking);
+    EXPECT_FALSE(engine.log().Contains("Crone_AI: 开始普通攻击玩家！"));
+
+    Tap(engine, KeyPress(Key::Escape));
+    ASSERT_EQ(platform::Time::timeScale(), 1);
+    for (int i = 0; i < 5 * kFps && crone->captureCount == 0; ++i) engine.RunFrame(kDt);
+    EXPECT_EQ(crone->captureCount, 1);
+    EXPECT_TRUE(engine.log().Contains("Crone_AI: 开始普通攻击玩家！"));
 }
 
 }  // namespace
