@@ -19,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Application.h"
 #include "platform/ui/RectTransform.h"
+#include "player/Controls.h"
 #include "player/HideUnderBedTrigger.h"
 
 namespace {
@@ -36,6 +37,10 @@ using Press = std::function<void(Engine&, Input&, bool down)>;
 
 Press KeyPress(Key key) {
     return [key](Engine&, Input& in, bool down) { in.SetKey(key, down); };
+}
+
+Press MousePress(int button) {
+    return [button](Engine&, Input& in, bool down) { in.SetMouseButton(button, down); };
 }
 
 Press PadPress(PadButton button) {
@@ -138,6 +143,7 @@ TEST(PausedWorld, WhilePausedTheUsePressTakesOpensAndPullsNothingAndOnceResumedT
         const char* place;
         Press pause, use;
         std::function<bool(Engine&)> acted;
+        bool useOnTheRightButton = false;
     };
     const Press escape = KeyPress(Key::Escape), start = PadPress(PadButton::Start);
     const Press settingsButton = TouchPress("Settings Button"), continueButton = TouchPress("Continue");
@@ -145,6 +151,8 @@ TEST(PausedWorld, WhilePausedTheUsePressTakesOpensAndPullsNothingAndOnceResumedT
         {"house: E on the storeroom key", 1, false, kAtTheKey, escape, KeyPress(Key::E), Holding},
         {"house: the pad's A on the storeroom key", 1, false, kAtTheKey, start, PadPress(PadButton::A), Holding},
         {"house: the pickup button on the storeroom key", 1, true, kAtTheKey, settingsButton, TouchPress("PickupButton"), Holding},
+        {"house: the right button bound to use, on the storeroom key", 1, false, kAtTheKey, escape, MousePress(1), Holding,
+         true},
         {"house: E at the kitchen door", 1, false, kAtTheKitchenDoor, escape, KeyPress(Key::E), KitchenDoorSwung},
         {"house: the pad's A at the kitchen door", 1, false, kAtTheKitchenDoor, start, PadPress(PadButton::A), KitchenDoorSwung},
         {"house: R at the guest bed", 1, false, kAtTheGuestBed, escape, KeyPress(Key::R), UnderABed},
@@ -153,6 +161,7 @@ TEST(PausedWorld, WhilePausedTheUsePressTakesOpensAndPullsNothingAndOnceResumedT
         {"yard: the pad's A on the sword", 2, false, kAtTheSword, start, PadPress(PadButton::A), Holding},
         {"yard: E at the lever", 2, false, kAtTheLever, escape, KeyPress(Key::E), LeverPulled},
         {"yard: the pad's A at the lever", 2, false, kAtTheLever, start, PadPress(PadButton::A), LeverPulled},
+        {"yard: the right button bound to use, at the lever", 2, false, kAtTheLever, escape, MousePress(1), LeverPulled, true},
         {"yard: the use button at the lever", 2, true, kAtTheLever, settingsButton, TouchPress("UseButton"), LeverPulled},
     };
     for (const Case& c : cases) {
@@ -160,6 +169,9 @@ TEST(PausedWorld, WhilePausedTheUsePressTakesOpensAndPullsNothingAndOnceResumedT
         const Scheme scheme(c.touch);
         World world(c.scene);
         Engine& engine = world.engine();
+        if (c.useOnTheRightButton) {
+            ASSERT_FALSE(player::Controls::RebindMouse(player::Action::Use, 1));
+        }
         Place(engine, c.place);
         RunFor(engine, 0.5f);
         ASSERT_FALSE(c.acted(engine));
