@@ -5,11 +5,8 @@
 #include <mutex>
 #include <thread>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "platform/core/Concurrency.h"
+#include "platform/core/internal/MallocPolicy.h"
 
 namespace platform {
 
@@ -53,17 +50,10 @@ private:
             }
             work();
             work = nullptr;
+            // What a piece made and freed stays in this thread's own malloc arena, so a whole queue of
+            // sounds would leave it holding many megabytes nothing uses.
             if (last) GiveBackFreedMemory();
         }
-    }
-
-    // What a piece made and freed stays in this thread's own malloc arena:
-    // glibc gives back only the free space at its top by itself, so a whole
-    // queue of sounds leaves it holding many megabytes nothing uses.
-    static void GiveBackFreedMemory() {
-#if defined(__GLIBC__)
-        malloc_trim(0);
-#endif
     }
 
     std::mutex mutex_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/core/internal/MallocPolicy.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ constexpr double kFixedStep = 0.02;
 }  // namespace
 
 Engine::Engine(Config config) : config_(std::move(config)), random_(config_.seed) {
+    ReturnLargeBlocksWhenFreed();
     previous_ = g_current;
     g_current = this;
     log_.SetClock([this] { return time_.gameTime(); });
