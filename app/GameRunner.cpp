@@ -195,6 +195,8 @@ int Run::Start() {
         wo.fullscreen = options.fullscreen;
         wo.visible = !options.headless;
         wo.touchScheme = options.touch;
+        // Only the screenshot at the end reads a frame back after it was shown.
+        wo.keepFrame = !options.screenshot.empty();
         std::string error;
         window_ = platform::Window::Open(wo, error);
         if (!window_) {

@@ -94,7 +94,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
     windowOpen = true;
     openWindow = w.get();
     GlContext::SetCurrent(true);
-    w->renderer_ = std::make_unique<GlRenderer>();
+    w->renderer_ = std::make_unique<GlRenderer>(options.keepFrame);
     if (!w->renderer_->ready()) {
         error = "the GL driver refused the renderer's shaders" + hint;
         return nullptr;

@@ -18,6 +18,10 @@ public:
         bool fullscreen = false;
         bool visible = true;
         bool touchScheme = false;
+        // The finished frame is kept in a buffer of its own, so it can be read back after the window showed it
+        // (screenshots, tests). Without, it is drawn straight into the window, a full-screen buffer less, and
+        // reads back only until Present.
+        bool keepFrame = true;
         std::string title = "Cronehouse";
     };
 
@@ -33,7 +37,7 @@ public:
     // the gyroscope's turn rate); false once the user closed the window.
     bool PumpEvents(Input& input);
     void Present();  // swap; honours the application's frame-rate target and vsync
-    // The last rendered frame as a PNG; false with `error` set when any write failed.
+    // The last rendered frame as a PNG (see keepFrame); false with `error` set when any write failed.
     bool SaveScreenshot(const std::string& pngPath, std::string& error);
 
     int drawableWidth() const { return drawableWidth_; }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "GlTestScene.h"
 #include "content/meshes/Meshes.h"
@@ -367,6 +368,39 @@ TEST(GlRender, TheBrightnessCurveLiftsOrDeepensTheWholeFinishedFrame) {
         Draw2D::Quad({0, 0}, {10, 10}, Color::white());
         scene.Frame();
         EXPECT_GE(scene.At(5, 5).g, 254) << gamma;
+    }
+}
+
+TEST(GlRender, AFrameDrawnStraightIntoTheWindowIsTheFrameKeptInABufferOfItsOwn) {
+    DisplayDefaults restore;
+    for (float gamma : {1.0f, 2.0f}) {
+        std::vector<std::uint8_t> frames[2];
+        for (bool keep : {true, false}) {
+            GlTestScene scene;
+            scene.keepFrame = keep;
+            OPEN_OR_SKIP(scene, [&](Scene& s) {
+                AddCamera(s, {0, 0, 0}, {0, 0, 0}, {0.3f, 0.5f, 0.7f, 1});
+                AddBox(s, {0.4f, 0, 3}, Color::red());
+                auto& volume = s.CreateObject("Volume").AddComponent<PostProcessVolume>();
+                volume.vignette = {true, 0.6f};
+                volume.chromaticAberration = {true, 1};
+            });
+            Display::gamma = gamma;
+            const std::uint8_t picture[] = {255, 255, 0, 255, 0, 255, 255, 128};
+            const TextureId texture = Draw2D::CreateTexture(2, 1, picture);
+            Draw2D::Quad({10, 10}, {90, 70}, {1, 1, 1, 0.6f}, texture);
+            Draw2D::Quad({60, 40}, {150, 110}, {0, 0, 0, 0.5f});
+            scene.Frame();
+            int w = 0, h = 0;
+            frames[keep] = scene.window->renderer().ReadFrame(w, h);
+            Draw2D::DestroyTexture(texture);
+        }
+        // The picture, its shading and its widgets, not an empty frame.
+        std::set<std::uint32_t> colours;
+        for (std::size_t i = 0; i + 3 < frames[false].size(); i += 4)
+            colours.insert(frames[false][i] << 16 | frames[false][i + 1] << 8 | frames[false][i + 2]);
+        EXPECT_GT(colours.size(), 50u) << gamma;
+        EXPECT_EQ(frames[false], frames[true]) << gamma;
     }
 }
 

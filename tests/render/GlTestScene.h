@@ -15,9 +15,10 @@
 struct GlTestScene : test_support::SceneFixture {
     std::unique_ptr<platform::Window> window;
     std::string error;
+    bool keepFrame = true;
 
     bool Open(std::function<void(platform::Scene&)> build, int width = 160, int height = 120) {
-        window = platform::Window::Open({.width = width, .height = height, .visible = false}, error);
+        window = platform::Window::Open({.width = width, .height = height, .visible = false, .keepFrame = keepFrame}, error);
         if (!window) return false;
         Load([build](platform::Scene& s) {
             // Plain lighting so colours come out as set: white ambient, no fog.

@@ -101,11 +101,12 @@ struct GlRenderer::DrawLists {
     std::vector<MeshRenderer*> outlined;
 };
 
-GlRenderer::GlRenderer()
+GlRenderer::GlRenderer(bool keepsFrame)
     : lit_(std::make_unique<GlProgram>("lit", shaders::kLitVertex, shaders::kLitFragment)),
       post_(std::make_unique<GlProgram>("post", shaders::kScreenVertex, shaders::kPostFragment)),
       quad_(std::make_unique<GlProgram>("quad", shaders::kQuadVertex, shaders::kQuadFragment)),
       gamma_(std::make_unique<GlProgram>("gamma", shaders::kScreenVertex, shaders::kGammaFragment)),
+      keepsFrame_(keepsFrame),
       lists_(std::make_unique<DrawLists>()),
       pacer_(std::make_unique<BatchPacer>()) {
     glGenBuffers(1, &instanceBuffer_);
@@ -157,7 +158,8 @@ void GlRenderer::Resize(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    MakeTarget(final_, width, height, false);
+    // Made again at the new size by the next frame that needs them.
+    FreeTarget(final_);
     FreeTarget(graded_);
     FitSceneTarget();
 }
@@ -482,13 +484,13 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::PostProcess(RenderSystem& system) {
+void GlRenderer::PostProcess(RenderSystem& system, unsigned framebuffer) {
     float vignette = 0, chromatic = 0;
     if (const PostProcessVolume* v = system.volume()) {
         if (v->vignette.active) vignette = std::clamp(v->vignette.intensity, 0.0f, 1.0f);
         if (v->chromaticAberration.active) chromatic = std::clamp(v->chromaticAberration.intensity, 0.0f, 1.0f);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, final_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -504,7 +506,7 @@ void GlRenderer::PostProcess(RenderSystem& system) {
     ++drawCalls_;
 }
 
-void GlRenderer::DrawQuads() {
+void GlRenderer::DrawQuads(unsigned framebuffer) {
     const auto& quads = Draw2D::frameQuads();
     if (quads.empty()) return;
     quadData_.clear();
@@ -521,7 +523,7 @@ void GlRenderer::DrawQuads() {
         vertex(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y);
         vertex(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, final_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -551,7 +553,7 @@ void GlRenderer::DrawQuads() {
 
 void GlRenderer::DrawFrame(RenderSystem& system) {
     drawCalls_ = 0;
-    if (!ready() || !final_.framebuffer) return;
+    if (!ready() || width_ == 0) return;
     if (++framesSinceSweep_ >= 120) {
         framesSinceSweep_ = 0;
         DropExpiredMeshes();
@@ -572,17 +574,28 @@ void GlRenderer::DrawFrame(RenderSystem& system) {
     const float scale = static_cast<float>(scene_.width) / static_cast<float>(width_);
     for (Camera* c : cameras)
         if (!c->targetTexture) DrawCamera(system, *c, scale);
-    PostProcess(system);
-    DrawQuads();
-    graded_shown_ = Grade();
+    // The brightness curve reads the finished frame back, so then that needs a buffer of its own too.
+    const float gamma = std::clamp(Display::gamma, 0.1f, 10.0f);
+    const bool graded = gamma != 1;
+    graded_shown_ = graded && keepsFrame_;
+    KeepScreenTarget(final_, keepsFrame_ || graded);
+    KeepScreenTarget(graded_, graded_shown_);
+    // A target not kept has no framebuffer: 0 is the window's own.
+    PostProcess(system, final_.framebuffer);
+    DrawQuads(final_.framebuffer);
+    if (graded) Grade(gamma, graded_.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool GlRenderer::Grade() {
-    const float gamma = std::clamp(Display::gamma, 0.1f, 10.0f);
-    if (gamma == 1) return false;
-    if (!graded_.framebuffer) MakeTarget(graded_, width_, height_, false);
-    glBindFramebuffer(GL_FRAMEBUFFER, graded_.framebuffer);
+void GlRenderer::KeepScreenTarget(Target& t, bool wanted) {
+    if (!wanted)
+        FreeTarget(t);
+    else if (!t.framebuffer)
+        MakeTarget(t, width_, height_, false);
+}
+
+void GlRenderer::Grade(float gamma, unsigned framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -596,11 +609,10 @@ bool GlRenderer::Grade() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     ++drawCalls_;
-    return true;
 }
 
 void GlRenderer::BlitToScreen() {
-    if (!final_.framebuffer) return;
+    if (!keepsFrame_ || !final_.framebuffer) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, shown().framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -611,8 +623,8 @@ std::vector<std::uint8_t> GlRenderer::ReadFrame(int& width, int& height) const {
     width = width_;
     height = height_;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * height_ * 4);
-    if (!final_.framebuffer) return pixels;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, shown().framebuffer);
+    if (keepsFrame_ && !final_.framebuffer) return pixels;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, keepsFrame_ ? shown().framebuffer : 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

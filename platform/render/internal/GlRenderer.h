@@ -16,13 +16,16 @@ class Mesh;
 class RenderSystem;
 class RenderTexture;
 
-// Draws a frame with OpenGL ES 3.0 into its own colour buffer, which the window then shows and screenshots read
-// back: cameras into their targets, the screen cameras into the scene buffer (at the render scale), the
-// post-processing pass that scales it up, the frame's 2D quads, then the brightness curve. Renderers sharing a mesh and a texture are drawn as one instanced call. Exists only while a
-// GL context is current.
+// Draws a frame with OpenGL ES 3.0: cameras into their targets, the screen cameras into the scene buffer (at the
+// render scale), the post-processing pass that scales it up, the frame's 2D quads, then the brightness curve.
+// Renderers sharing a mesh and a texture are drawn as one instanced call. Exists only while a GL context is
+// current.
 class GlRenderer {
 public:
-    GlRenderer();
+    // `keepsFrame`: the finished frame stays in a buffer of its own, which the window then shows and which can
+    // be read back at any time. Otherwise it is drawn straight into the window, a full-screen buffer less, and
+    // can be read back only until the window shows it.
+    explicit GlRenderer(bool keepsFrame);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -33,7 +36,7 @@ public:
     // Size of the drawable in pixels (high-DPI aware); set by the window.
     void Resize(int width, int height);
     void DrawFrame(RenderSystem& system);
-    // Shows the last frame on the default framebuffer.
+    // Shows the last frame on the default framebuffer, when it was not drawn there.
     void BlitToScreen();
     // RGBA8 rows from the top of the last frame.
     std::vector<std::uint8_t> ReadFrame(int& width, int& height) const;
@@ -58,14 +61,17 @@ private:
     void Prepare(RenderTexture& target);
     void MakeTarget(Target& t, int width, int height, bool withDepth);
     void FreeTarget(Target& t);
+    // Makes `t` at the drawable's size, or frees it when not wanted.
+    void KeepScreenTarget(Target& t, bool wanted);
     // `scale`: the screen cameras draw into the scene buffer at the render scale.
     void DrawCamera(RenderSystem& system, Camera& camera, float scale = 1);
-    void DrawQuads();
-    void PostProcess(RenderSystem& system);
+    // Both into `framebuffer`: the window's own (0) or the finished frame's buffer.
+    void DrawQuads(unsigned framebuffer);
+    void PostProcess(RenderSystem& system, unsigned framebuffer);
     // Sizes the scene buffer for the display's render scale.
     void FitSceneTarget();
-    // The finished frame through the brightness curve into `graded_`; false when the curve is flat.
-    bool Grade();
+    // The finished frame through the brightness curve into `framebuffer`.
+    void Grade(float gamma, unsigned framebuffer);
     const Target& shown() const { return graded_shown_ ? graded_ : final_; }
 
     struct DrawLists;
@@ -76,6 +82,7 @@ private:
     unsigned instanceBuffer_ = 0;
     unsigned quadVao_ = 0, quadBuffer_ = 0, screenVao_ = 0, white_ = 0;
     Target scene_, final_, graded_;
+    bool keepsFrame_ = true;
     bool graded_shown_ = false;
     int width_ = 0, height_ = 0;
     int drawCalls_ = 0;
