@@ -5,8 +5,8 @@
 namespace platform {
 
 namespace {
-// Small enough that two waiting batches are a few megabytes, large enough that the threads' turn-around
-// per batch is lost in the drawing.
+// Small enough that two batches are a few megabytes, large enough that the threads' turn-around per batch is
+// lost in the drawing.
 constexpr long kBatchTriangles = 4000;
 }
 
@@ -16,24 +16,18 @@ BatchPacer::BatchPacer() {
 }
 
 BatchPacer::~BatchPacer() {
-    if (older_) glDeleteSync(older_);
-    if (newer_) glDeleteSync(newer_);
+    if (drawing_) glDeleteSync(drawing_);
 }
 
 void BatchPacer::Drew(long triangles) {
     if (!active_ || (pending_ += triangles) < kBatchTriangles) return;
     pending_ = 0;
-    Wait(older_);
-    older_ = newer_;
-    newer_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (drawing_) {
+        glClientWaitSync(drawing_, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(drawing_);
+    }
+    drawing_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
-}
-
-void BatchPacer::Wait(GLsync& fence) {
-    if (!fence) return;
-    glClientWaitSync(fence, 0, GL_TIMEOUT_IGNORED);
-    glDeleteSync(fence);
-    fence = nullptr;
 }
 
 }  // namespace platform

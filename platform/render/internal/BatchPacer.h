@@ -6,8 +6,9 @@ namespace platform {
 
 // A software rasteriser holds every triangle it has binned in our own memory until it has drawn it, some
 // 600 bytes each: a house frame's 80,000 would otherwise all wait at once, its threads falling behind.
-// Handed over in batches, with at most two batches waiting, that store stays a few megabytes and the
-// threads still always have work. A graphics card keeps its own queue, so there the pacer does nothing.
+// Handed over in batches, each only once the one before it is drawn, that store stays at two batches (the
+// one being drawn and the one being binned) and the threads are idle only for the hand-over. A graphics
+// card keeps its own queue, so there the pacer does nothing.
 class BatchPacer {
 public:
     BatchPacer();
@@ -18,11 +19,9 @@ public:
     void Drew(long triangles);
 
 private:
-    void Wait(GLsync& fence);
-
     bool active_ = false;
     long pending_ = 0;
-    GLsync older_ = nullptr, newer_ = nullptr;
+    GLsync drawing_ = nullptr;  // the batch handed over last
 };
 
 }  // namespace platform
