@@ -124,12 +124,16 @@ GlRenderer::GlRenderer(bool keepsFrame)
     glGenVertexArrays(1, &screenVao_);
     glBindVertexArray(0);
 
-    const std::uint8_t white[4] = {255, 255, 255, 255};
+    // Sampled as the painted surfaces are, mipmapped and linear: a software rasteriser compiles a shader for each
+    // kind of texture it samples, and plain surfaces then share the painted ones'.
+    std::uint8_t white[2 * 2 * 4];
+    std::fill(std::begin(white), std::end(white), 255);
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     active_ = this;
 }
 
