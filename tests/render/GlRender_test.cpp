@@ -61,6 +61,24 @@ TEST(GlRender, ARedBoxBeforeTheCameraMakesTheCentreRedAndATurnedCameraDoesNot) {
     EXPECT_LT(p.r, 20);
 }
 
+TEST(GlRender, AMeshWithMoreCornersThanShortIndicesReachIsDrawnWhole) {
+    // The box's corners after 70,000 unused ones gathered at a point behind the camera.
+    const auto& box = *content::Meshes::Box();
+    constexpr std::uint32_t kUnused = 70000;
+    std::vector<Mesh::Vertex> vertices(kUnused, Mesh::Vertex{.position = {0, 0, -5}});
+    vertices.insert(vertices.end(), box.vertices().begin(), box.vertices().end());
+    std::vector<std::uint32_t> indices = box.indices();
+    for (std::uint32_t& i : indices) i += kUnused;
+    const auto big = Mesh::Create("Big", std::move(vertices), std::move(indices));
+    GlTestScene scene;
+    OPEN_OR_SKIP(scene, [&](Scene& s) {
+        AddCamera(s, {0, 0, 0}, {0, 0, 0});
+        AddBox(s, {0, 0, 3}, Color::red()).mesh = big;
+    });
+    scene.Frame();
+    EXPECT_TRUE(Reddish(scene.Centre()));
+}
+
 TEST(GlRender, LeftAndUpOnScreenAreLeftAndUpInTheWorld) {
     GlTestScene scene;
     OPEN_OR_SKIP(scene, [&](Scene& s) {

@@ -122,6 +122,14 @@ GlRenderer::GlRenderer(bool keepsFrame)
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
     glGenVertexArrays(1, &screenVao_);
+    // One vertex array for every mesh, its buffers bound at each draw: a driver keeps some kilobytes for each.
+    glGenVertexArrays(1, &meshVao_);
+    glBindVertexArray(meshVao_);
+    for (GLuint a : {0u, 1u, 2u, 13u}) glEnableVertexAttribArray(a);
+    for (GLuint a = 3; a <= 12; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
     glBindVertexArray(0);
 
     // Sampled as the painted surfaces are, mipmapped and linear: a software rasteriser compiles a shader for each
@@ -140,7 +148,6 @@ GlRenderer::GlRenderer(bool keepsFrame)
 GlRenderer::~GlRenderer() {
     if (active_ == this) active_ = nullptr;
     for (auto& [serial, m] : meshes_) {
-        glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vertices);
         glDeleteBuffers(1, &m.indices);
     }
@@ -151,6 +158,7 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &quadBuffer_);
     glDeleteVertexArrays(1, &quadVao_);
     glDeleteVertexArrays(1, &screenVao_);
+    glDeleteVertexArrays(1, &meshVao_);
     glDeleteTextures(1, &white_);
 }
 
@@ -238,37 +246,40 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh)
     GpuMesh g;
     g.mesh = mesh;
     g.indexCount = static_cast<int>(mesh->indices().size());
-    glGenVertexArrays(1, &g.vao);
-    glBindVertexArray(g.vao);
     glGenBuffers(1, &g.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(Mesh::Vertex)),
                  mesh->vertices().data(), GL_STATIC_DRAW);
-    const GLsizei stride = sizeof(Mesh::Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, uv)));
-    glEnableVertexAttribArray(13);
-    glVertexAttribPointer(13, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, light)));
     glGenBuffers(1, &g.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(std::uint32_t)),
-                 mesh->indices().data(), GL_STATIC_DRAW);
-    for (GLuint a = 3; a <= 12; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribDivisor(a, 1);
+    // Nearly every mesh has few enough corners for indices of half the size.
+    if (mesh->vertices().size() <= 65536) {
+        shortIndices_.assign(mesh->indices().begin(), mesh->indices().end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices_.size() * sizeof(std::uint16_t)),
+                     shortIndices_.data(), GL_STATIC_DRAW);
+        g.indexType = GL_UNSIGNED_SHORT;
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(std::uint32_t)),
+                     mesh->indices().data(), GL_STATIC_DRAW);
+        g.indexType = GL_UNSIGNED_INT;
     }
-    glBindVertexArray(0);
     return &meshes_.emplace(mesh->serial(), g).first->second;
+}
+
+void GlRenderer::BindMesh(const GpuMesh& g) {
+    glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
+    const GLsizei stride = sizeof(Mesh::Vertex);
+    auto at = [](std::size_t offset) { return reinterpret_cast<void*>(offset); };
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Mesh::Vertex, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Mesh::Vertex, normal)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Mesh::Vertex, uv)));
+    glVertexAttribPointer(13, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Mesh::Vertex, light)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
 }
 
 void GlRenderer::DropExpiredMeshes() {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.mesh.expired()) {
-            glDeleteVertexArrays(1, &it->second.vao);
             glDeleteBuffers(1, &it->second.vertices);
             glDeleteBuffers(1, &it->second.indices);
             it = meshes_.erase(it);
@@ -442,6 +453,8 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
 
     std::size_t base = 0;
     int lampsSet = pointCount;
+    glBindVertexArray(meshVao_);
+    const GpuMesh* bound = nullptr;
     auto drawGroups = [&](const std::vector<DrawItem>& list, bool flat) {
         glUniform1i(p.Uniform("uFlat"), flat ? 1 : 0);
         glCullFace(flat ? GL_FRONT : GL_BACK);
@@ -453,7 +466,7 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
             const int lamps = list[i].renderer->mesh->baked() ? 0 : pointCount;
             if (lamps != lampsSet) glUniform1i(p.Uniform("uPointCount"), lampsSet = lamps);
             GpuMesh* g = Upload(list[i].renderer->mesh);
-            glBindVertexArray(g->vao);
+            if (g != bound) BindMesh(*(bound = g));
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
             const GLsizei stride = kInstanceFloats * sizeof(float);
             const std::size_t offset = (base + i) * stride;
@@ -465,7 +478,7 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
             glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride, at(33));
             const unsigned texture = list[i].texture ? TextureRegistry::Instance().Bind(list[i].texture) : 0;
             glBindTexture(GL_TEXTURE_2D, texture ? texture : white_);
-            glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr,
+            glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, g->indexType, nullptr,
                                     static_cast<GLsizei>(j - i));
             ++drawCalls_;
             pacer_->Drew(static_cast<long>(g->indexCount / 3) * static_cast<long>(j - i));

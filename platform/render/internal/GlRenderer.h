@@ -48,8 +48,9 @@ public:
 private:
     struct GpuMesh {
         std::weak_ptr<const Mesh> mesh;
-        unsigned vao = 0, vertices = 0, indices = 0;
+        unsigned vertices = 0, indices = 0;
         int indexCount = 0;
+        unsigned indexType = 0;
     };
     struct Target {
         unsigned framebuffer = 0, colour = 0, depth = 0;
@@ -57,6 +58,8 @@ private:
     };
 
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
+    // Into the shared mesh vertex array, which must be bound.
+    void BindMesh(const GpuMesh& g);
     void DropExpiredMeshes();
     void Prepare(RenderTexture& target);
     void MakeTarget(Target& t, int width, int height, bool withDepth);
@@ -80,7 +83,7 @@ private:
     std::unique_ptr<GlProgram> lit_, post_, quad_, gamma_;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     unsigned instanceBuffer_ = 0;
-    unsigned quadVao_ = 0, quadBuffer_ = 0, screenVao_ = 0, white_ = 0;
+    unsigned quadVao_ = 0, quadBuffer_ = 0, screenVao_ = 0, meshVao_ = 0, white_ = 0;
     Target scene_, final_, graded_;
     bool keepsFrame_ = true;
     bool graded_shown_ = false;
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<DrawLists> lists_;
     std::unique_ptr<BatchPacer> pacer_;
     std::vector<float> quadData_;
+    std::vector<std::uint16_t> shortIndices_;
 };
 
 }  // namespace platform
