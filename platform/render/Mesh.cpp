@@ -12,7 +12,12 @@ std::atomic<std::uint64_t> nextSerial{1};
 }
 
 Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
-    : name_(std::move(name)), vertices_(std::move(vertices)), indices_(std::move(indices)), serial_(nextSerial++) {
+    : name_(std::move(name)),
+      vertices_(std::move(vertices)),
+      indices_(std::move(indices)),
+      vertexCount_(static_cast<int>(vertices_.size())),
+      indexCount_(static_cast<int>(indices_.size())),
+      serial_(nextSerial++) {
     if (vertices_.empty()) return;
     bounds_ = Bounds::FromMinMax(vertices_[0].position, vertices_[0].position);
     for (const auto& v : vertices_) bounds_.Encapsulate(v.position);

@@ -28,8 +28,10 @@ public:
                                               std::vector<std::uint32_t> indices);
 
     const std::string& name() const { return name_; }
+    // Empty while a window's renderer holds the mesh on the GPU alone; back when the renderer lets go of it.
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
+    int indexCount() const { return indexCount_; }
     const Bounds& bounds() const { return bounds_; }
     // Distinct for every mesh ever made, unlike addresses, so GPU caches never confuse a new mesh with a freed one.
     std::uint64_t serial() const { return serial_; }
@@ -39,9 +41,12 @@ public:
     Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
 
 private:
+    friend class GlRenderer;
     std::string name_;
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    // Handed to the GPU and back by the renderer only, as one and the same geometry.
+    mutable std::vector<Vertex> vertices_;
+    mutable std::vector<std::uint32_t> indices_;
+    int vertexCount_ = 0, indexCount_ = 0;
     Bounds bounds_;
     std::uint64_t serial_;
     bool baked_ = false;

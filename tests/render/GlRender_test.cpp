@@ -7,6 +7,7 @@
 #include <stb_image.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -61,22 +62,32 @@ TEST(GlRender, ARedBoxBeforeTheCameraMakesTheCentreRedAndATurnedCameraDoesNot) {
     EXPECT_LT(p.r, 20);
 }
 
-TEST(GlRender, AMeshWithMoreCornersThanShortIndicesReachIsDrawnWhole) {
-    // The box's corners after 70,000 unused ones gathered at a point behind the camera.
+TEST(GlRender, AMeshIsDrawnWholeInEachWindowAndHasItsCornersBackWhenTheWindowCloses) {
+    // The box as it is, and after 70,000 unused corners gathered at a point behind the camera: more than
+    // 16-bit indices reach.
     const auto& box = *content::Meshes::Box();
     constexpr std::uint32_t kUnused = 70000;
     std::vector<Mesh::Vertex> vertices(kUnused, Mesh::Vertex{.position = {0, 0, -5}});
     vertices.insert(vertices.end(), box.vertices().begin(), box.vertices().end());
     std::vector<std::uint32_t> indices = box.indices();
     for (std::uint32_t& i : indices) i += kUnused;
-    const auto big = Mesh::Create("Big", std::move(vertices), std::move(indices));
-    GlTestScene scene;
-    OPEN_OR_SKIP(scene, [&](Scene& s) {
-        AddCamera(s, {0, 0, 0}, {0, 0, 0});
-        AddBox(s, {0, 0, 3}, Color::red()).mesh = big;
-    });
-    scene.Frame();
-    EXPECT_TRUE(Reddish(scene.Centre()));
+    for (auto [corners, triangles] : {std::pair{box.vertices(), box.indices()}, std::pair{vertices, indices}}) {
+        const auto mesh = Mesh::Create("Shape", corners, triangles);
+        for (int window = 0; window < 2; ++window) {
+            {
+                GlTestScene scene;
+                OPEN_OR_SKIP(scene, [&](Scene& s) {
+                    AddCamera(s, {0, 0, 0}, {0, 0, 0});
+                    AddBox(s, {0, 0, 3}, Color::red()).mesh = mesh;
+                });
+                scene.Frame();
+                EXPECT_TRUE(Reddish(scene.Centre())) << corners.size() << " corners, window " << window;
+            }
+            ASSERT_EQ(mesh->vertices().size(), corners.size());
+            EXPECT_EQ(std::memcmp(mesh->vertices().data(), corners.data(), corners.size() * sizeof(Mesh::Vertex)), 0);
+            EXPECT_EQ(mesh->indices(), triangles);
+        }
+    }
 }
 
 TEST(GlRender, LeftAndUpOnScreenAreLeftAndUpInTheWorld) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -34,6 +35,12 @@ namespace {
 constexpr int kInstanceFloats = 40;
 constexpr int kSpotBit = 1 << 8;
 constexpr int kQuadVertexFloats = 8;
+// A browser's GL cannot read a buffer back, so there the meshes keep their own copy for a window to come.
+#if defined(__EMSCRIPTEN__)
+constexpr bool kMeshesReadBack = false;
+#else
+constexpr bool kMeshesReadBack = true;
+#endif
 
 struct DrawItem {
     std::uint64_t mesh;
@@ -147,7 +154,9 @@ GlRenderer::GlRenderer(bool keepsFrame)
 
 GlRenderer::~GlRenderer() {
     if (active_ == this) active_ = nullptr;
+    glBindVertexArray(0);
     for (auto& [serial, m] : meshes_) {
+        if (auto mesh = m.mesh.lock()) GiveBack(*mesh, m);
         glDeleteBuffers(1, &m.vertices);
         glDeleteBuffers(1, &m.indices);
     }
@@ -245,7 +254,7 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh)
     if (auto it = meshes_.find(mesh->serial()); it != meshes_.end()) return &it->second;
     GpuMesh g;
     g.mesh = mesh;
-    g.indexCount = static_cast<int>(mesh->indices().size());
+    g.indexCount = mesh->indexCount();
     glGenBuffers(1, &g.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(Mesh::Vertex)),
@@ -263,7 +272,38 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh)
                      mesh->indices().data(), GL_STATIC_DRAW);
         g.indexType = GL_UNSIGNED_INT;
     }
+    // The driver keeps its own copy, and hands it back when this renderer goes.
+    if (kMeshesReadBack && g.indexCount > 0) {
+        std::vector<Mesh::Vertex>().swap(mesh->vertices_);
+        std::vector<std::uint32_t>().swap(mesh->indices_);
+    }
     return &meshes_.emplace(mesh->serial(), g).first->second;
+}
+
+void GlRenderer::GiveBack(const Mesh& mesh, const GpuMesh& g) {
+    if (!mesh.vertices_.empty() || g.indexCount == 0) return;
+    mesh.vertices_.resize(static_cast<std::size_t>(mesh.vertexCount_));
+    mesh.indices_.resize(static_cast<std::size_t>(mesh.indexCount_));
+    auto read = [](GLenum target, unsigned buffer, std::size_t bytes, auto&& copy) {
+        glBindBuffer(target, buffer);
+        const void* data = glMapBufferRange(target, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
+        if (!data) return false;
+        copy(data);
+        return glUnmapBuffer(target) == GL_TRUE;
+    };
+    const bool verticesBack = read(GL_ARRAY_BUFFER, g.vertices, mesh.vertices_.size() * sizeof(Mesh::Vertex),
+                                   [&](const void* data) { std::memcpy(mesh.vertices_.data(), data, mesh.vertices_.size() * sizeof(Mesh::Vertex)); });
+    const bool shortIndices = g.indexType == GL_UNSIGNED_SHORT;
+    const std::size_t indexBytes = mesh.indices_.size() * (shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t));
+    const bool indicesBack = read(GL_ELEMENT_ARRAY_BUFFER, g.indices, indexBytes, [&](const void* data) {
+        if (!shortIndices) {
+            std::memcpy(mesh.indices_.data(), data, indexBytes);
+            return;
+        }
+        const auto* from = static_cast<const std::uint16_t*>(data);
+        std::copy(from, from + mesh.indices_.size(), mesh.indices_.begin());
+    });
+    if (!verticesBack || !indicesBack) Log::Error("mesh \"" + mesh.name() + "\" could not be read back from the GPU");
 }
 
 void GlRenderer::BindMesh(const GpuMesh& g) {
@@ -367,7 +407,7 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
     hulls.clear();
     for (Renderer* r : system.renderers()) {
         auto* mr = dynamic_cast<MeshRenderer*>(r);
-        if (!mr || !mr->mesh || mr->mesh->indices().empty()) continue;
+        if (!mr || !mr->mesh || mr->mesh->indexCount() == 0) continue;
         if (!(camera.cullingMask & (1 << r->gameObject().layer()))) continue;
         const Bounds box = r->worldBounds();
         if (!frustum.Intersects(box)) continue;
@@ -382,7 +422,7 @@ void GlRenderer::DrawCamera(RenderSystem& system, Camera& camera, float scale) {
         if (!o->isActiveAndEnabled()) continue;
         o->gameObject().GetComponentsInChildren(lists_->outlined);
         for (MeshRenderer* mr : lists_->outlined) {
-            if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indices().empty()) continue;
+            if (!mr->isActiveAndEnabled() || !mr->mesh || mr->mesh->indexCount() == 0) continue;
             if (!(camera.cullingMask & (1 << mr->gameObject().layer()))) continue;
             if (!frustum.Intersects(mr->worldBounds())) continue;
             // Grow the mesh about its own centre so the back faces peek out by the width on every side.

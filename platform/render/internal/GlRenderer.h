@@ -58,6 +58,8 @@ private:
     };
 
     GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
+    // The mesh's own copy of what only the GPU held, for the next window.
+    void GiveBack(const Mesh& mesh, const GpuMesh& g);
     // Into the shared mesh vertex array, which must be bound.
     void BindMesh(const GpuMesh& g);
     void DropExpiredMeshes();
