@@ -13,8 +13,8 @@ std::vector<Draw2D::QuadRecord>& quads() {
 }
 }  // namespace
 
-TextureId Draw2D::CreateTexture(int width, int height, const std::uint8_t* rgba) {
-    return TextureRegistry::Instance().Create(width, height, rgba);
+TextureId Draw2D::CreateTexture(int width, int height, const std::uint8_t* rgba, bool mipmapped) {
+    return TextureRegistry::Instance().Create(width, height, rgba, mipmapped);
 }
 
 TextureId Draw2D::CreatePaintedTexture(int width, int height, std::function<std::vector<std::uint8_t>()> paint,

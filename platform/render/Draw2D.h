@@ -17,9 +17,9 @@ namespace platform {
 // keeps its painting instead, and is painted only for drawing or reading back.
 class Draw2D {
 public:
-    static TextureId CreateTexture(int width, int height, const std::uint8_t* rgba);
-    // `paint` gives width x height RGBA8 pixels, rows from the top, the same every time it is called. A picture
-    // only ever drawn at its own size or larger (a screen overlay) needs no mipmaps.
+    // A picture only ever drawn at its own size or larger (a screen overlay, glyphs) needs no mipmaps.
+    static TextureId CreateTexture(int width, int height, const std::uint8_t* rgba, bool mipmapped = true);
+    // `paint` gives width x height RGBA8 pixels, rows from the top, the same every time it is called.
     static TextureId CreatePaintedTexture(int width, int height, std::function<std::vector<std::uint8_t>()> paint,
                                           bool mipmapped = true);
     // A painted texture lets go of its GL copy; drawn again, it is painted again.

@@ -42,11 +42,12 @@ bool UsableSize(int width, int height) {
 }
 }  // namespace
 
-TextureId TextureRegistry::Create(int width, int height, const std::uint8_t* rgba) {
+TextureId TextureRegistry::Create(int width, int height, const std::uint8_t* rgba, bool mipmapped) {
     if (!UsableSize(width, height)) return 0;
     Entry entry;
     entry.width = width;
     entry.height = height;
+    entry.mipmapped = mipmapped;
     const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     if (rgba)
         entry.pixels.assign(rgba, rgba + bytes);

@@ -46,7 +46,7 @@ public:
 
     static TextureRegistry& Instance();
 
-    TextureId Create(int width, int height, const std::uint8_t* rgba);
+    TextureId Create(int width, int height, const std::uint8_t* rgba, bool mipmapped);
     // `paint` gives width x height RGBA8 pixels, rows from the top, the same every time.
     TextureId CreatePainted(int width, int height, Paint paint, bool mipmapped);
     TextureId AddExternal(int width, int height, unsigned glTexture);

@@ -38,7 +38,8 @@ bool GlyphAtlas::Ensure(const Font& font, int glyph, int size) {
         y = rowY_ + rowHeight_ + kPadding;
     }
     if (y + h + kPadding > size_ || x + w + kPadding > size_) return false;
-    if (!texture_) texture_ = Draw2D::CreateTexture(size_, size_, nullptr);
+    // Glyphs are drawn at the pixel size they were rasterised at.
+    if (!texture_) texture_ = Draw2D::CreateTexture(size_, size_, nullptr, false);
 
     std::vector<unsigned char> coverage(static_cast<std::size_t>(w) * h);
     font.Rasterise(glyph, static_cast<float>(size), coverage.data(), w, h, w);
