@@ -18,7 +18,8 @@ struct GlTestScene : test_support::SceneFixture {
     bool keepFrame = true;
 
     bool Open(std::function<void(platform::Scene&)> build, int width = 160, int height = 120) {
-        window = platform::Window::Open({.width = width, .height = height, .visible = false, .keepFrame = keepFrame}, error);
+        window = platform::Window::Open(
+            {.width = width, .height = height, .visible = false, .keepFrame = keepFrame}, error);
         if (!window) return false;
         Load([build](platform::Scene& s) {
             // Plain lighting so colours come out as set: white ambient, no fog.

@@ -284,6 +284,7 @@ void GlRenderer::GiveBack(const Mesh& mesh, const GpuMesh& g) {
     if (!mesh.vertices_.empty() || g.indexCount == 0) return;
     mesh.vertices_.resize(static_cast<std::size_t>(mesh.vertexCount_));
     mesh.indices_.resize(static_cast<std::size_t>(mesh.indexCount_));
+    const bool shortIndices = g.indexType == GL_UNSIGNED_SHORT;
     auto read = [](GLenum target, unsigned buffer, std::size_t bytes, auto&& copy) {
         glBindBuffer(target, buffer);
         const void* data = glMapBufferRange(target, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
@@ -291,10 +292,12 @@ void GlRenderer::GiveBack(const Mesh& mesh, const GpuMesh& g) {
         copy(data);
         return glUnmapBuffer(target) == GL_TRUE;
     };
-    const bool verticesBack = read(GL_ARRAY_BUFFER, g.vertices, mesh.vertices_.size() * sizeof(Mesh::Vertex),
-                                   [&](const void* data) { std::memcpy(mesh.vertices_.data(), data, mesh.vertices_.size() * sizeof(Mesh::Vertex)); });
-    const bool shortIndices = g.indexType == GL_UNSIGNED_SHORT;
-    const std::size_t indexBytes = mesh.indices_.size() * (shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t));
+    const std::size_t vertexBytes = mesh.vertices_.size() * sizeof(Mesh::Vertex);
+    const bool verticesBack = read(GL_ARRAY_BUFFER, g.vertices, vertexBytes, [&](const void* data) {
+        std::memcpy(mesh.vertices_.data(), data, vertexBytes);
+    });
+    const std::size_t indexBytes =
+        mesh.indices_.size() * (shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t));
     const bool indicesBack = read(GL_ELEMENT_ARRAY_BUFFER, g.indices, indexBytes, [&](const void* data) {
         if (!shortIndices) {
             std::memcpy(mesh.indices_.data(), data, indexBytes);
