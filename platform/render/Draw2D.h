@@ -13,8 +13,9 @@ namespace platform {
 // Screen-space quads for widgets, drawn after the 3D scene in submission order. Positions are screen pixels with
 // the origin at the lower left. Texture coordinates (0, 0) are the image's lower-left corner and (1, 1) its
 // upper-right one, for pictures and render textures alike, so the default range shows an image upright.
-// Textures keep a CPU copy (rows from the top) so that headless runs and tests can read them back; a painted one
-// keeps its painting instead, and is painted only for drawing or reading back.
+// Textures can be read back (rows from the top): headless from their CPU copy; once drawn in a window, which then
+// holds them alone, from the GPU. A painted one keeps its painting instead, and is painted only for drawing or
+// reading back.
 class Draw2D {
 public:
     // A picture only ever drawn at its own size or larger (a screen overlay, glyphs) needs no mipmaps.

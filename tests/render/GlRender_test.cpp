@@ -212,6 +212,36 @@ TEST(GlRender, APictureShowsItsTopRowAtTheTopOfTheQuad) {
     Draw2D::DestroyTexture(picture);
 }
 
+TEST(GlRender, APictureDrawnAndPatchedInAWindowReadsBackAndShowsInTheNextWindowAsPatched) {
+    // Three rows, top to bottom: red, green, blue; the middle one is patched to white once the window holds it.
+    const std::uint8_t rows[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255};
+    const std::uint8_t white[] = {255, 255, 255, 255};
+    const std::vector<std::uint8_t> patched = {255, 0, 0, 255, 255, 255, 255, 255, 0, 0, 255, 255};
+    TextureId picture = 0;
+    for (int window = 0; window < 2; ++window) {
+        GlTestScene scene;
+        OPEN_OR_SKIP(scene, [&](Scene& s) { AddCamera(s, {0, 0, 0}, {0, 0, 0}); });
+        if (!picture) picture = Draw2D::CreateTexture(1, 3, rows, false);
+        Draw2D::Quad({0, 0}, {160, 120}, Color::white(), picture);
+        scene.Frame();
+        if (window == 0) {
+            EXPECT_GT(scene.At(80, 60).g, 180);
+            Draw2D::UpdateTexture(picture, 0, 1, 1, 1, white);
+            Draw2D::Quad({0, 0}, {160, 120}, Color::white(), picture);
+            scene.Frame();
+        }
+        EXPECT_TRUE(Reddish(scene.At(80, 100))) << window;
+        EXPECT_GT(scene.At(80, 60).r, 240) << window;
+        EXPECT_GT(scene.At(80, 60).b, 240) << window;
+        EXPECT_GT(scene.At(80, 20).b, 180) << window;
+        // The first window hands it back as it closes; the second is asked while it holds it.
+        if (window == 1) {
+            EXPECT_EQ(Draw2D::TexturePixels(picture), patched);
+        }
+    }
+    Draw2D::DestroyTexture(picture);
+}
+
 TEST(GlRender, APaintedPictureIsPaintedAgainToBeShownAfterItsGlCopyIsLetGoAndToBeReadBack) {
     GlTestScene scene;
     OPEN_OR_SKIP(scene, [&](Scene& s) { AddCamera(s, {0, 0, 0}, {0, 0, 0}); });

@@ -92,15 +92,25 @@ void TextureRegistry::SetExternal(TextureId id, unsigned glTexture) {
 void TextureRegistry::Update(TextureId id, int x, int y, int width, int height, const std::uint8_t* rgba) {
     Entry* entry = Find(id);
     if (!entry || entry->external || !rgba) return;
-    // A patched picture is no longer what its painting paints: it keeps its CPU copy from now on.
-    Pixels(id);
-    entry->painting.reset();
     // Clip the patch to the texture instead of writing past the CPU copy.
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + width, entry->width), y1 = std::min(y + height, entry->height);
     if (x0 >= x1 || y0 >= y1) return;
+    auto from = [&](int row) { return rgba + (static_cast<std::size_t>(row - y) * width + (x0 - x)) * 4; };
+    if (OnGpuOnly(*entry)) {
+        glBindTexture(GL_TEXTURE_2D, entry->glTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (int row = y0; row < y1; ++row)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x0, entry->height - 1 - row, x1 - x0, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            from(row));
+        if (entry->mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    // A patched picture is no longer what its painting paints: it is a plain one from now on.
+    Pixels(id);
+    entry->painting.reset();
     for (int row = y0; row < y1; ++row) {
-        const std::uint8_t* src = rgba + (static_cast<std::size_t>(row - y) * width + (x0 - x)) * 4;
+        const std::uint8_t* src = from(row);
         std::uint8_t* dst = entry->pixels.data() + (static_cast<std::size_t>(row) * entry->width + x0) * 4;
         std::copy(src, src + static_cast<std::size_t>(x1 - x0) * 4, dst);
     }
@@ -132,6 +142,7 @@ const std::vector<std::uint8_t>& TextureRegistry::Pixels(TextureId id) {
     Entry* entry = Find(id);
     if (!entry) return none;
     if (entry->painting && entry->pixels.empty()) entry->pixels = entry->painting->Take();
+    if (OnGpuOnly(*entry)) ReadBack(*entry);
     return entry->pixels;
 }
 
@@ -152,30 +163,48 @@ unsigned TextureRegistry::Bind(TextureId id) {
         Pixels(id);
         glBindTexture(GL_TEXTURE_2D, entry->glTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        // The CPU copy starts at the top row, GL textures at the bottom one. A painted picture is dropped once
-        // uploaded, so it is turned over where it lies instead of in a copy.
-        const std::size_t row = static_cast<std::size_t>(entry->width) * 4;
-        std::uint8_t* pixels = entry->pixels.data();
-        std::vector<std::uint8_t> flipped;
-        if (entry->painting) {
-            for (int y = 0; y < entry->height / 2; ++y)
-                std::swap_ranges(pixels + y * row, pixels + (y + 1) * row, pixels + (entry->height - 1 - y) * row);
-        } else {
-            flipped.resize(entry->pixels.size());
-            for (int y = 0; y < entry->height; ++y)
-                std::copy_n(pixels + y * row, row, flipped.data() + (entry->height - 1 - y) * row);
-            pixels = flipped.data();
-        }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry->width, entry->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        // The CPU copy starts at the top row, GL textures at the bottom one. It is dropped once uploaded, so it is
+        // turned over where it lies instead of in a copy.
+        TurnOver(*entry);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry->width, entry->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     entry->pixels.data());
         if (entry->mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
         entry->dirty = false;
-        if (entry->painting) std::vector<std::uint8_t>().swap(entry->pixels);
+        std::vector<std::uint8_t>().swap(entry->pixels);
     }
     return entry->glTexture;
 }
 
+bool TextureRegistry::OnGpuOnly(const Entry& entry) {
+    return entry.glTexture && !entry.external && !entry.painting && entry.pixels.empty();
+}
+
+void TextureRegistry::TurnOver(Entry& entry) {
+    const std::size_t row = static_cast<std::size_t>(entry.width) * 4;
+    std::uint8_t* pixels = entry.pixels.data();
+    for (int y = 0; y < entry.height / 2; ++y)
+        std::swap_ranges(pixels + y * row, pixels + (y + 1) * row, pixels + (entry.height - 1 - y) * row);
+}
+
+void TextureRegistry::ReadBack(Entry& entry) {
+    entry.pixels.resize(static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4);
+    GLint drawn = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawn);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.glTexture, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, entry.width, entry.height, GL_RGBA, GL_UNSIGNED_BYTE, entry.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    glDeleteFramebuffers(1, &framebuffer);
+    TurnOver(entry);
+}
+
 void TextureRegistry::ForgetGl() {
     for (auto& [id, entry] : entries_) {
+        // The pictures only the GPU held are read back while the context is still there.
+        if (OnGpuOnly(entry)) ReadBack(entry);
         if (!entry.external) entry.glTexture = 0;
         entry.dirty = true;
     }

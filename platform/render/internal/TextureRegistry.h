@@ -12,13 +12,13 @@
 
 namespace platform {
 
-// Owns every TextureId: the CPU copy, and the GL texture once a context exists. Uploads are lazy so that textures
-// made before the window opened (or headless) still draw once GL is there.
+// Owns every TextureId: the CPU copy until it is uploaded, and the GL texture once a context exists. Uploads are
+// lazy so that textures made before the window opened (or headless) still draw once GL is there.
 class TextureRegistry {
 public:
     using Paint = std::function<std::vector<std::uint8_t>()>;
     // A picture painted by code: on the background thread as soon as a windowed run makes it, else where it is
-    // first needed. The painting stays to paint it again for a new GL context, so its CPU copy need not.
+    // first needed. The painting stays to paint it again for a new GL context.
     class Painting {
     public:
         explicit Painting(Paint paint) : paint_(std::move(paint)) {}
@@ -36,7 +36,9 @@ public:
 
     struct Entry {
         int width = 0, height = 0;
-        std::vector<std::uint8_t> pixels;  // rows from the top, RGBA8; a painted one's only until it is uploaded
+        // Rows from the top, RGBA8; only until it is uploaded, as the GPU then holds the picture. A painted one
+        // is painted again when asked for, a plain one read back.
+        std::vector<std::uint8_t> pixels;
         unsigned glTexture = 0;
         bool dirty = true;
         bool external = false;  // a render target's colour buffer, owned by the RenderTexture
@@ -56,16 +58,21 @@ public:
     // A painted texture's GL copy is deleted; its painting stays for the next Bind.
     void Release(TextureId id);
     Entry* Find(TextureId id);
-    // The CPU copy, painted first if need be; empty for an unknown id or a render target.
+    // The CPU copy, painted or read back from the GPU first if need be; empty for an unknown id or a render target.
     const std::vector<std::uint8_t>& Pixels(TextureId id);
 
     // The GL name for drawing, uploading the CPU copy first when it changed. Needs a current context.
     unsigned Bind(TextureId id);
-    // The context went away: GL names are stale; CPU copies stay, and painted pictures are painted again.
+    // The context is going: plain pictures are read back, painted ones are painted again, GL names are stale.
     void ForgetGl();
 
 private:
     TextureId Add(Entry entry);
+    static bool OnGpuOnly(const Entry& entry);
+    // Top row first to bottom row first, or back.
+    static void TurnOver(Entry& entry);
+    // Needs a current context.
+    static void ReadBack(Entry& entry);
 
     std::unordered_map<TextureId, Entry> entries_;
     TextureId next_ = 1;
