@@ -5,9 +5,9 @@
 namespace platform {
 
 namespace {
-// Small enough that two batches are a couple of megabytes, large enough that the threads' turn-around per
-// batch costs a few per cent of their time and none of the frame's.
-constexpr long kBatchTriangles = 2000;
+// Small enough that two batches are a few megabytes, large enough that the threads' turn-around per batch is
+// lost in the drawing.
+constexpr long kBatchTriangles = 4000;
 }
 
 BatchPacer::BatchPacer() {
