@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "content/meshes/Meshes.h"
 #include "content/meshes/Models.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/Layers.h"
+#include "scenes/SoundsAhead.h"
 
 namespace scenes {
 
@@ -30,6 +32,9 @@ using platform::Material;
 using platform::Vector3;
 using content::Meshes;
 using content::Models;
+
+// Not asked for at load: the door's sounds are made once a tool is taken (see SoundsAhead below).
+const platform::AudioClip* DoorSound(std::string_view name) { return content::Sounds::Instance().Find(name); }
 
 const Material kDoorWood{.color = {0.3f, 0.2f, 0.12f, 1}, .roughness = 0.7f};
 const Material kPlank{.color = {0.5f, 0.38f, 0.24f, 1}, .roughness = 0.85f};
@@ -160,7 +165,7 @@ void AddHouseFrontDoor(platform::Scene& scene, const HouseFrontDoorRefs& refs) {
     source.spatialBlend = 0;
     auto& door = puzzle.AddComponent<items::Maindoorescape>();
     door.interactionAudioSource = &source;
-    door.escapeSound = content::Sounds::Get("escape_door");
+    door.escapeSound = DoorSound("escape_door");
     door.wrongLockCountHintImage = &Hint(scene, canvasObject, "WrongLockCountHint", "门上还有锁没有打开");
     door.padlockFailHintImage = &Hint(scene, canvasObject, "PadlockFailHint", "需要拿着挂锁钥匙");
     door.combinationLockFailHintImage = &Hint(scene, canvasObject, "CombinationLockFailHint", "需要拿着写有密码的纸条");
@@ -173,26 +178,31 @@ void AddHouseFrontDoor(platform::Scene& scene, const HouseFrontDoorRefs& refs) {
     door.padlockObject = &padlock;
     door.padlockLever = &hasp;
     door.padlockKey = refs.padlockKey;
-    door.padlockUnlockSound = content::Sounds::Get("padlock_unlock");
+    door.padlockUnlockSound = DoorSound("padlock_unlock");
     door.combinationLockObject = &dial;
     door.combinationLockLever = &lever;
     door.passwordItem = refs.codePaper;
-    door.combinationLockUnlockSound = content::Sounds::Get("combination_unlock");
+    door.combinationLockUnlockSound = DoorSound("combination_unlock");
     door.boardObject = &board;
     door.boardHammer = refs.hammer;
-    door.boardFirstHitSound = content::Sounds::Get("board_hit_1");
-    door.boardSecondHitSound = content::Sounds::Get("board_hit_2");
+    door.boardFirstHitSound = DoorSound("board_hit_1");
+    door.boardSecondHitSound = DoorSound("board_hit_2");
     door.wireLockObject = wire1.taut;
     door.brokenWireObject = wire1.cut;
     door.targetObject = wire1.lamp;
     door.pliers1 = refs.pliers1;
     door.pliers2 = refs.pliers2;
-    door.wireLockCutSound = content::Sounds::Get("wire_cut");
+    door.wireLockCutSound = DoorSound("wire_cut");
     door.wireLock2Object = wire2.taut;
     door.brokenWire2Object = wire2.cut;
     door.target2Object = wire2.lamp;
-    door.wireLock2CutSound = content::Sounds::Get("wire_cut");
+    door.wireLock2CutSound = DoorSound("wire_cut");
     door.enemyObjectsToDisable = refs.enemies;
+
+    // No lock comes off, and the door does not open, without one of these in hand.
+    auto& ahead = puzzle.AddComponent<SoundsAhead>();
+    ahead.watched = {refs.padlockKey, refs.codePaper, refs.hammer, refs.pliers1, refs.pliers2, refs.doorKey};
+    ahead.clips = {"padlock_unlock", "combination_unlock", "board_hit_1", "board_hit_2", "wire_cut", "escape_door"};
 }
 
 }  // namespace scenes

@@ -38,8 +38,8 @@ struct Sounds::Family {
 Sounds::Sounds() {
     for (Family::Add add : {AddHouseSounds, AddFootstepSounds, AddHunterSounds, AddChaseMusic, AddChaseLayers,
                             AddHouseAmbience, AddHallTone, AddKitchenTone, AddBathroomTone, AddCellarTone,
-                            AddBedroomTone, AddMenuOriginal, AddMenuHorror, AddDaySounds, AddEscapeSounds,
-                            AddExtraSounds}) {
+                            AddBedroomTone, AddMenuOriginal, AddMenuHorror, AddDaySounds, AddBedAndSafeSounds,
+                            AddFrontDoorSounds, AddExtraSounds}) {
         Family& family = *families_.emplace_back(std::make_unique<Family>(add));
         std::vector<platform::AudioClip> sized;
         {

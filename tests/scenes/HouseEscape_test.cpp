@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "HouseRun.h"
@@ -7,6 +8,8 @@
 #include "items/Maindoorescape.h"
 #include "items/SafeDoorUse.h"
 #include "items/WeaponDoorController.h"
+#include "platform/audio/AudioClip.h"
+#include "scenes/SoundsAhead.h"
 
 namespace {
 
@@ -38,6 +41,9 @@ TEST(HouseEscape, EveryToolOnItsLockTheKeyLastAndTheFrontDoorLeadsToSceneTwo) {
         double at = -1;
     };
     Maindoorescape& d = *house.door;
+    const auto* ahead = d.gameObject().GetComponent<scenes::SoundsAhead>();
+    ASSERT_NE(ahead, nullptr);
+    double askedAt = -1;
     bool safeOpen = false, cabinetOpen = false;
     Step steps[] = {{"padlock", &d.padlockUnlocked, 1.8},        {"combination lock", &d.combinationLockUnlocked, 3.6},
                     {"safe", &safeOpen, 5.3},                     {"board loosened", &d.boardFirstHit, 7.9},
@@ -54,6 +60,7 @@ TEST(HouseEscape, EveryToolOnItsLockTheKeyLastAndTheFrontDoorLeadsToSceneTwo) {
         }
         safeOpen = safe->isDoorOpened;
         cabinetOpen = cabinet->isOpened;
+        if (askedAt < 0 && !ahead->enabled()) askedAt = t;
         for (Step& s : steps)
             if (s.at < 0 && *s.done) s.at = t;
         return true;
@@ -62,6 +69,10 @@ TEST(HouseEscape, EveryToolOnItsLockTheKeyLastAndTheFrontDoorLeadsToSceneTwo) {
         EXPECT_GE(s.at, 0) << s.what << " never came off";
         EXPECT_LE(s.at, s.by) << s.what;
     }
+    // Even with the player put straight at the door, the first lock comes off
+    // most of a second after its tool was taken and the door's sounds asked for.
+    ASSERT_GE(askedAt, 0) << "the door's sounds were never asked for";
+    EXPECT_GT(steps[0].at - askedAt, 0.5);
     ASSERT_GT(leftAt, 0) << "scene 2 never loaded";
     const double doorAt = steps[8].at;
     // The escape sound plays to its end first.
@@ -69,6 +80,32 @@ TEST(HouseEscape, EveryToolOnItsLockTheKeyLastAndTheFrontDoorLeadsToSceneTwo) {
     EXPECT_LT(leftAt - doorAt, 3.5);
     EXPECT_EQ(house.engine.log().Count("逃离完成，加载场景 2"), 1u);
     EXPECT_TRUE(house.engine.log().Contains("已禁用敌人对象 [Crone] 上的脚本: Crone_AI"));
+}
+
+// The door's sounds are not made at load: each one it can play is asked for as
+// soon as any tool that takes a lock off, or the door key, is in hand.
+TEST(HouseEscape, EveryDoorSoundIsAskedForOnceAToolIsTaken) {
+    EscapeRun house;
+    ASSERT_NE(house.door, nullptr);
+    const Maindoorescape& d = *house.door;
+    const auto* ahead = d.gameObject().GetComponent<scenes::SoundsAhead>();
+    ASSERT_NE(ahead, nullptr);
+    for (const platform::AudioClip* clip : {d.padlockUnlockSound, d.combinationLockUnlockSound, d.boardFirstHitSound,
+                                            d.boardSecondHitSound, d.wireLockCutSound, d.wireLock2CutSound,
+                                            d.escapeSound}) {
+        ASSERT_NE(clip, nullptr);
+        EXPECT_NE(std::find(ahead->clips.begin(), ahead->clips.end(), clip->name()), ahead->clips.end())
+            << clip->name();
+    }
+    ASSERT_TRUE(house.WaitForControl(2));
+    EXPECT_TRUE(ahead->enabled()) << "asked for before any tool was taken";
+    for (const platform::GameObject* tool :
+         {d.padlockKey, d.passwordItem, d.boardHammer, d.pliers1, d.pliers2, d.doorKeyItem}) {
+        ASSERT_NE(tool, nullptr);
+        EXPECT_FALSE(tool->activeInHierarchy()) << tool->name() << " in hand from the start";
+        EXPECT_NE(std::find(ahead->watched.begin(), ahead->watched.end(), tool), ahead->watched.end())
+            << tool->name();
+    }
 }
 
 TEST(HouseEscape, WithOneLockLeftTheDoorHintsAtTheLocksAndWithoutTheKeyNothingHappens) {
