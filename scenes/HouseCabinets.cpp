@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HouseLayout.h"
 #include "scenes/Layers.h"
+#include "scenes/SoundsAhead.h"
 
 namespace scenes {
 
@@ -167,8 +168,12 @@ void AddHouseCabinets(platform::Scene& scene, const HouseCabinetsRefs& refs) {
     auto& safe = safeDoor.AddComponent<items::SafeDoorUse>();
     safe.keyItem = refs.safeKey;
     safe.lockMessage = &LockMessage(scene);
-    safe.openDoorAudio = content::Sounds::Get("safe_open");
+    // Opening takes the key in hand: made once the key is taken. Refusing is heard at any try.
+    safe.openDoorAudio = content::Sounds::Instance().Find("safe_open");
     safe.lockDoorAudio = content::Sounds::Get("safe_locked");
+    auto& ahead = safeDoor.AddComponent<SoundsAhead>();
+    ahead.watched = {refs.safeKey};
+    ahead.clips = {"safe_open"};
 
     const HouseLayout::Furniture& c = HouseLayout::WeaponCabinet();
     GameObject& cabinetDoor = Casing(scene, c, kCabinetWall, kCabinetWood, "weaponDoorOpen");

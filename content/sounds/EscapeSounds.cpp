@@ -115,11 +115,11 @@ Signal SafeLocked(int rate) {
 void AddBedAndSafeSounds(std::vector<platform::AudioClip>& out, int rate) {
     out.push_back(Crawl(rate, 0.7f, 1200, 2400, 581).ToClip("crawl_under"));
     out.push_back(Crawl(rate, 0.7f, 2400, 1300, 582).ToClip("crawl_out"));
-    out.push_back(SafeOpen(rate).ToClip("safe_open"));
     out.push_back(SafeLocked(rate).ToClip("safe_locked"));
 }
 
-void AddFrontDoorSounds(std::vector<platform::AudioClip>& out, int rate) {
+void AddUnlockingSounds(std::vector<platform::AudioClip>& out, int rate) {
+    out.push_back(SafeOpen(rate).ToClip("safe_open"));
     out.push_back(PadlockUnlock(rate).ToClip("padlock_unlock"));
     out.push_back(CombinationUnlock(rate).ToClip("combination_unlock"));
     out.push_back(BoardHit(rate, false).ToClip("board_hit_1"));

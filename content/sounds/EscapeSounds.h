@@ -7,10 +7,11 @@
 namespace content {
 
 // The sounds of getting out, in two families. Crawling under a bed and out
-// again, the safe opening or refusing: heard the moment the player chooses.
+// again, the safe refusing: heard the moment the player chooses.
 void AddBedAndSafeSounds(std::vector<platform::AudioClip>& out, int sampleRate);
-// The front door's locks giving way and the door swinging open on the night:
-// a lock only comes off with its tool in hand, so they can wait for a tool.
-void AddFrontDoorSounds(std::vector<platform::AudioClip>& out, int sampleRate);
+// The safe opening, the front door's locks giving way and the door swinging
+// open on the night: each needs its key or tool in hand, so they can wait for
+// one to be taken.
+void AddUnlockingSounds(std::vector<platform::AudioClip>& out, int sampleRate);
 
 }  // namespace content

@@ -39,7 +39,7 @@ Sounds::Sounds() {
     for (Family::Add add : {AddHouseSounds, AddFootstepSounds, AddHunterSounds, AddChaseMusic, AddChaseLayers,
                             AddHouseAmbience, AddHallTone, AddKitchenTone, AddBathroomTone, AddCellarTone,
                             AddBedroomTone, AddMenuOriginal, AddMenuHorror, AddDaySounds, AddBedAndSafeSounds,
-                            AddFrontDoorSounds, AddExtraSounds}) {
+                            AddUnlockingSounds, AddExtraSounds}) {
         Family& family = *families_.emplace_back(std::make_unique<Family>(add));
         std::vector<platform::AudioClip> sized;
         {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "HouseRun.h"
 #include "hunter/Crone_AI.h"
@@ -41,9 +42,9 @@ TEST(HouseEscape, EveryToolOnItsLockTheKeyLastAndTheFrontDoorLeadsToSceneTwo) {
         double at = -1;
     };
     Maindoorescape& d = *house.door;
-    const auto* ahead = d.gameObject().GetComponent<scenes::SoundsAhead>();
-    ASSERT_NE(ahead, nullptr);
-    double askedAt = -1;
+    const auto* doorAhead = d.gameObject().GetComponent<scenes::SoundsAhead>();
+    ASSERT_NE(doorAhead, nullptr);
+    double doorAskedAt = -1, safeAskedAt = -1;
     bool safeOpen = false, cabinetOpen = false;
     Step steps[] = {{"padlock", &d.padlockUnlocked, 1.8},        {"combination lock", &d.combinationLockUnlocked, 3.6},
                     {"safe", &safeOpen, 5.3},                     {"board loosened", &d.boardFirstHit, 7.9},
@@ -51,6 +52,8 @@ TEST(HouseEscape, EveryToolOnItsLockTheKeyLastAndTheFrontDoorLeadsToSceneTwo) {
                     {"cabinet", &cabinetOpen, 11.3},              {"high wire", &d.wireLock2Unlocked, 13.7},
                     {"front door", &d.mainDoorInteracted, 15.5}};
     auto* safe = house.engine.scene().Find("SafeDoor")->GetComponent<items::SafeDoorUse>();
+    const auto* safeAhead = safe->gameObject().GetComponent<scenes::SoundsAhead>();
+    ASSERT_NE(safeAhead, nullptr);
     auto* cabinet = house.engine.scene().Find("WeaponCabinetDoor")->GetComponent<items::WeaponDoorController>();
     double leftAt = -1;
     ASSERT_TRUE(house.Play("escape_front_door.txt", 20, [&](double t) {
@@ -60,7 +63,8 @@ TEST(HouseEscape, EveryToolOnItsLockTheKeyLastAndTheFrontDoorLeadsToSceneTwo) {
         }
         safeOpen = safe->isDoorOpened;
         cabinetOpen = cabinet->isOpened;
-        if (askedAt < 0 && !ahead->enabled()) askedAt = t;
+        if (doorAskedAt < 0 && !doorAhead->enabled()) doorAskedAt = t;
+        if (safeAskedAt < 0 && !safeAhead->enabled()) safeAskedAt = t;
         for (Step& s : steps)
             if (s.at < 0 && *s.done) s.at = t;
         return true;
@@ -69,10 +73,13 @@ TEST(HouseEscape, EveryToolOnItsLockTheKeyLastAndTheFrontDoorLeadsToSceneTwo) {
         EXPECT_GE(s.at, 0) << s.what << " never came off";
         EXPECT_LE(s.at, s.by) << s.what;
     }
-    // Even with the player put straight at the door, the first lock comes off
-    // most of a second after its tool was taken and the door's sounds asked for.
-    ASSERT_GE(askedAt, 0) << "the door's sounds were never asked for";
-    EXPECT_GT(steps[0].at - askedAt, 0.5);
+    // Even with the player put straight at the door or the safe, the first
+    // lock, and the safe, open most of a second after the tool or key was
+    // taken and their sounds asked for.
+    ASSERT_GE(doorAskedAt, 0) << "the door's sounds were never asked for";
+    EXPECT_GT(steps[0].at - doorAskedAt, 0.5);
+    ASSERT_GE(safeAskedAt, 0) << "the safe's opening was never asked for";
+    EXPECT_GT(steps[2].at - safeAskedAt, 0.5);
     ASSERT_GT(leftAt, 0) << "scene 2 never loaded";
     const double doorAt = steps[8].at;
     // The escape sound plays to its end first.
@@ -82,29 +89,43 @@ TEST(HouseEscape, EveryToolOnItsLockTheKeyLastAndTheFrontDoorLeadsToSceneTwo) {
     EXPECT_TRUE(house.engine.log().Contains("已禁用敌人对象 [Crone] 上的脚本: Crone_AI"));
 }
 
-// The door's sounds are not made at load: each one it can play is asked for as
-// soon as any tool that takes a lock off, or the door key, is in hand.
-TEST(HouseEscape, EveryDoorSoundIsAskedForOnceAToolIsTaken) {
+// The sounds of unlocking are not made at load: each one the front door or
+// the safe can play as it gives way is asked for as soon as any key or tool
+// that opens it is in hand, and none is in hand when the player wakes.
+TEST(HouseEscape, EveryUnlockingSoundIsAskedForOnceAToolThatOpensIsTaken) {
     EscapeRun house;
     ASSERT_NE(house.door, nullptr);
     const Maindoorescape& d = *house.door;
-    const auto* ahead = d.gameObject().GetComponent<scenes::SoundsAhead>();
-    ASSERT_NE(ahead, nullptr);
-    for (const platform::AudioClip* clip : {d.padlockUnlockSound, d.combinationLockUnlockSound, d.boardFirstHitSound,
-                                            d.boardSecondHitSound, d.wireLockCutSound, d.wireLock2CutSound,
-                                            d.escapeSound}) {
-        ASSERT_NE(clip, nullptr);
-        EXPECT_NE(std::find(ahead->clips.begin(), ahead->clips.end(), clip->name()), ahead->clips.end())
-            << clip->name();
-    }
+    const auto* safe = house.engine.scene().Find("SafeDoor")->GetComponent<items::SafeDoorUse>();
+    struct Case {
+        const char* what;
+        const scenes::SoundsAhead* ahead;
+        std::vector<const platform::AudioClip*> sounds;
+        std::vector<const platform::GameObject*> tools;
+    };
+    const Case cases[] = {
+        {"front door", d.gameObject().GetComponent<scenes::SoundsAhead>(),
+         {d.padlockUnlockSound, d.combinationLockUnlockSound, d.boardFirstHitSound, d.boardSecondHitSound,
+          d.wireLockCutSound, d.wireLock2CutSound, d.escapeSound},
+         {d.padlockKey, d.passwordItem, d.boardHammer, d.pliers1, d.pliers2, d.doorKeyItem}},
+        {"safe", safe->gameObject().GetComponent<scenes::SoundsAhead>(), {safe->openDoorAudio}, {safe->keyItem}},
+    };
     ASSERT_TRUE(house.WaitForControl(2));
-    EXPECT_TRUE(ahead->enabled()) << "asked for before any tool was taken";
-    for (const platform::GameObject* tool :
-         {d.padlockKey, d.passwordItem, d.boardHammer, d.pliers1, d.pliers2, d.doorKeyItem}) {
-        ASSERT_NE(tool, nullptr);
-        EXPECT_FALSE(tool->activeInHierarchy()) << tool->name() << " in hand from the start";
-        EXPECT_NE(std::find(ahead->watched.begin(), ahead->watched.end(), tool), ahead->watched.end())
-            << tool->name();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.ahead, nullptr);
+        EXPECT_TRUE(c.ahead->enabled()) << "asked for before any tool was taken";
+        for (const platform::AudioClip* clip : c.sounds) {
+            ASSERT_NE(clip, nullptr);
+            EXPECT_NE(std::find(c.ahead->clips.begin(), c.ahead->clips.end(), clip->name()), c.ahead->clips.end())
+                << clip->name();
+        }
+        for (const platform::GameObject* tool : c.tools) {
+            ASSERT_NE(tool, nullptr);
+            EXPECT_FALSE(tool->activeInHierarchy()) << tool->name() << " in hand from the start";
+            EXPECT_NE(std::find(c.ahead->watched.begin(), c.ahead->watched.end(), tool), c.ahead->watched.end())
+                << tool->name();
+        }
     }
 }
 
