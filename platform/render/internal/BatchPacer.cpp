@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 // Small enough that two batches are a few megabytes, large enough that the threads' turn-around per batch is
 // lost in the drawing.
-constexpr long kBatchTriangles = 4000;
+constexpr long kBatchTriangles = 2000;
 }
 
 BatchPacer::BatchPacer() {
