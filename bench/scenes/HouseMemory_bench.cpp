@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr long kTargetKiB = 146484;  // 150 MB
+constexpr long kTargetKiB = 150 * 1024;  // 150 MiB
 
 struct Run {
     const char* what;
@@ -91,13 +91,13 @@ int main(int argc, char** argv) {
         std::sort(peaks.begin(), peaks.end());
         const long median = peaks[peaks.size() / 2], worst = peaks.back();
         const long p99 = peaks[std::min(peaks.size() - 1, peaks.size() * 99 / 100)];
-        std::printf("peak memory, windowed, %-16s (%d runs): median %6.1f MB, 99th percentile %6.1f MB, "
-                    "worst %6.1f MB\n",
-                    run.what, runs, median * 1024 / 1e6, p99 * 1024 / 1e6, worst * 1024 / 1e6);
+        std::printf("peak memory, windowed, %-16s (%d runs): median %7ld KiB (%5.1f MiB), 99th percentile %7ld KiB, "
+                    "worst %7ld KiB (%5.1f MiB)\n",
+                    run.what, runs, median, median / 1024.0, p99, worst, worst / 1024.0);
         within = within && worst <= kTargetKiB;
     }
     std::remove(logPath.c_str());
     rmdir(folder);
-    std::printf("peak memory within 150 MB: %s\n", within ? "yes" : "no");
+    std::printf("peak memory within 150 MiB: %s\n", within ? "yes" : "no");
     return 0;
 }
