@@ -282,6 +282,7 @@ GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh)
 
 void GlRenderer::GiveBack(const Mesh& mesh, const GpuMesh& g) {
     if (!mesh.vertices_.empty() || g.indexCount == 0) return;
+#if !defined(__EMSCRIPTEN__)  // there the meshes keep their copy, and the browser's GL has nothing to map with
     mesh.vertices_.resize(static_cast<std::size_t>(mesh.vertexCount_));
     mesh.indices_.resize(static_cast<std::size_t>(mesh.indexCount_));
     const bool shortIndices = g.indexType == GL_UNSIGNED_SHORT;
@@ -307,6 +308,7 @@ void GlRenderer::GiveBack(const Mesh& mesh, const GpuMesh& g) {
         std::copy(from, from + mesh.indices_.size(), mesh.indices_.begin());
     });
     if (!verticesBack || !indicesBack) Log::Error("mesh \"" + mesh.name() + "\" could not be read back from the GPU");
+#endif
 }
 
 void GlRenderer::BindMesh(const GpuMesh& g) {
