@@ -27,6 +27,14 @@ std::shared_ptr<const platform::AudioClip::Pcm> Pcm(const std::vector<float>& sa
     return platform::AudioClip("test", 100, samples).pcm();
 }
 
+// A sine at half of full scale, `count` samples at `rate`.
+std::vector<float> Tone(int rate, float hz, std::size_t count) {
+    std::vector<float> tone(count);
+    for (std::size_t i = 0; i < count; ++i)
+        tone[i] = 0.5f * std::sin(2 * static_cast<float>(M_PI) * hz * static_cast<float>(i) / static_cast<float>(rate));
+    return tone;
+}
+
 MixVoice Constant(std::uint64_t id, float value, std::size_t count, float gain = 1) {
     MixVoice v;
     v.id = id;
@@ -147,9 +155,7 @@ TEST(MixerSum, AVoiceWithoutSamplesIsSilentThenJoinsWhereTheGameHasIt) {
 // heard at its own pitch, for its own length, and looped with no click where it wraps.
 TEST(MixerSum, AClipAtHalfTheDevicesRatePlaysAtItsPitchAndLengthAndLoopsSeamlessly) {
     constexpr int kClipRate = 22050, kDeviceRate = 44100, kHz = 441;
-    std::vector<float> tone(kClipRate / 2);  // half a second, whole cycles
-    for (std::size_t i = 0; i < tone.size(); ++i)
-        tone[i] = 0.5f * std::sin(2 * static_cast<float>(M_PI) * kHz * static_cast<float>(i) / kClipRate);
+    const std::vector<float> tone = Tone(kClipRate, kHz, kClipRate / 2);  // half a second, whole cycles
     MixVoice v;
     v.id = 1;
     v.samples = platform::AudioClip("hum", kClipRate, tone).pcm();
@@ -194,9 +200,7 @@ TEST(MixerSum, AClipAtHalfTheRateKeepsItsTopWithoutAMirrorImage) {
     Mixer mixer(rate);
     EXPECT_TRUE(mixer.ReadsCubic(kClipRate));
     EXPECT_FALSE(mixer.ReadsCubic(44100)) << "the clips at the game's own rate are read as they always were";
-    std::vector<float> tone(kClipRate);
-    for (std::size_t i = 0; i < tone.size(); ++i)
-        tone[i] = 0.5f * std::sin(2 * static_cast<float>(M_PI) * kHz * static_cast<float>(i) / kClipRate);
+    const std::vector<float> tone = Tone(kClipRate, kHz, kClipRate);
     MixVoice v;
     v.id = 1;
     v.samples = platform::AudioClip("tone", kClipRate, tone).pcm();
